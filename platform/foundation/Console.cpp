@@ -1,0 +1,24 @@
+#include "platform/foundation/Console.h"
+
+#include <iostream>
+
+namespace {
+Console::Sink& currentSink() {
+    static Console::Sink sink;
+    return sink;
+}
+}  // namespace
+
+void Console::printLine(std::string_view line) {
+    if (auto& sink = currentSink()) {
+        sink(line);
+        return;
+    }
+    std::cout << line << '\n' << std::flush;
+}
+
+Console::Sink Console::setSink(Sink sink) {
+    Sink previous = std::move(currentSink());
+    currentSink() = std::move(sink);
+    return previous;
+}

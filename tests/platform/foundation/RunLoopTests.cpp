@@ -1,0 +1,70 @@
+#include "platform/foundation/Console.h"
+#include "platform/foundation/Lazy.h"
+#include "platform/foundation/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+TEST(RunLoop, RunsPostedTasksInOrderAndDefersTasksPostedByATask) {
+    RunLoop& loop = RunLoop::main();
+    std::vector<int> order;
+    loop.post([&] {
+        order.push_back(1);
+        loop.post([&] { order.push_back(3); });
+    });
+    loop.post([&] { order.push_back(2); });
+    loop.runOnce();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    loop.runOnce();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(RunLoop, TimersFireWhenDueAndCancelledTimersNever) {
+    RunLoop& loop = RunLoop::main();
+    bool fired = false, cancelledFired = false;
+    loop.schedule(5ms, [&] { fired = true; });
+    auto id = loop.schedule(1ms, [&] { cancelledFired = true; });
+    loop.cancelTimer(id);
+    EXPECT_TRUE(loop.runUntil([&] { return fired; }, 2s));
+    EXPECT_FALSE(cancelledFired);
+}
+
+TEST(RunLoop, RunUntilReturnsAtOnceWhenNothingCanHappen) {
+    RunLoop& loop = RunLoop::main();
+    const auto start = RunLoop::Clock::now();
+    EXPECT_FALSE(loop.runUntil([] { return false; }, 10s));
+    EXPECT_LT(RunLoop::Clock::now() - start, 1s);
+}
+
+TEST(RunLoop, BatchObserversRunAfterEachBatchUntilRemoved) {
+    RunLoop& loop = RunLoop::main();
+    int passes = 0;
+    auto id = loop.addBatchObserver([&] { ++passes; });
+    loop.post([] {});
+    loop.runOnce();
+    loop.removeBatchObserver(id);
+    loop.runOnce();
+    EXPECT_EQ(passes, 1);
+}
+
+TEST(Console, PrintJoinsItemsWithOneBlankAndSinksCaptureLines) {
+    std::vector<std::string> lines;
+    auto previous = Console::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    print("Status code: ", 200);
+    print("a", "b");
+    Console::setSink(previous);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Status code:  200", "a b"}));
+}
+
+TEST(Lazy, CreatesItsValueOnceOnFirstUse) {
+    int made = 0;
+    Lazy<std::string> value([&] { ++made; return std::string("v"); });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(*value, "v");
+    EXPECT_EQ(value.get(), "v");
+    EXPECT_EQ(made, 1);
+}
