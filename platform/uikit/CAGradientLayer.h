@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/uikit/CALayer.h"
+
+#include <vector>
+
+class CAGradientLayer : public CALayer {
+public:
+    std::vector<CGColor> colors;
+    CGPoint startPoint{0.5, 0.0};
+    CGPoint endPoint{0.5, 1.0};
+};

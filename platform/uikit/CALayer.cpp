@@ -1,0 +1,25 @@
+#include "platform/uikit/CALayer.h"
+
+#include <algorithm>
+
+void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer) {
+    insertSublayer(layer, sublayers_.size());
+}
+
+void CALayer::insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index) {
+    if (!layer || layer.get() == this) return;
+    layer->removeFromSuperlayer();
+    index = std::min(index, sublayers_.size());
+    sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), layer);
+    layer->superlayer_ = weak_from_this();
+}
+
+void CALayer::removeFromSuperlayer() {
+    auto parent = superlayer_.lock();
+    superlayer_.reset();
+    if (!parent) return;
+    auto& siblings = parent->sublayers_;
+    siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
+                                  [this](const auto& l) { return l.get() == this; }),
+                   siblings.end());
+}

@@ -1,0 +1,8 @@
+#include "platform/uikit/NibOwner.h"
+
+#include "platform/uikit/UIView.h"
+
+bool NibOwner::connectOutlet(const std::string& name, const std::shared_ptr<UIView>& view) {
+    auto it = outlets_.find(name);
+    return it != outlets_.end() && it->second(view);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/uikit/CALayer.h"
+#include "platform/uikit/Geometry.h"
+#include "platform/uikit/LayoutValue.h"
+#include "platform/uikit/UIColor.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class NibOwner;
+class UIViewController;
+
+enum class UISemanticContentAttribute { unspecified, playback, spatial, forceLeftToRight, forceRightToLeft };
+
+// The base of every visible object: a frame in its superview, subviews it owns, a layer, and the
+// layout pass. Views are shared objects: create them with std::make_shared.
+class UIView : public std::enable_shared_from_this<UIView> {
+public:
+    UIView();
+    explicit UIView(CGRect frame);
+    virtual ~UIView();
+    UIView(const UIView&) = delete;
+    UIView& operator=(const UIView&) = delete;
+
+    // The class name as the runtime and layout files know it.
+    virtual std::string className() const { return "UIView"; }
+    virtual bool isWindow() const { return false; }
+
+    // Hierarchy. A view owns its subviews; the superview is a weak reference.
+    void addSubview(const std::shared_ptr<UIView>& view);
+    void insertSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    void removeFromSuperview();
+    const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
+    std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    // The view itself or the first descendant (depth first) with that tag.
+    std::shared_ptr<UIView> viewWithTag(int tag);
+    bool isDescendant(const UIView& ancestor) const;
+    // The window at the root of the hierarchy, if any.
+    std::shared_ptr<UIView> window() const;
+
+    // Geometry.
+    CGRect frame() const { return frame_; }
+    virtual void setFrame(CGRect frame);
+    CGRect bounds() const { return CGRect(boundsOrigin_, frame_.size); }
+    void setBoundsOrigin(CGPoint origin) { boundsOrigin_ = origin; }
+    CGPoint center() const { return CGPoint{frame_.midX(), frame_.midY()}; }
+    void setCenter(CGPoint center);
+    // `rect` in this view's coordinates, expressed in `ancestor`'s (or the root's) coordinates.
+    CGRect convertToAncestor(CGRect rect, const UIView* ancestor = nullptr) const;
+
+    // Appearance and state.
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    std::optional<UIColor> backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(std::optional<UIColor> color);
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden) { hidden_ = hidden; }
+    CGFloat alpha() const { return alpha_; }
+    void setAlpha(CGFloat alpha) { alpha_ = alpha; }
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    UISemanticContentAttribute semanticContentAttribute() const { return semanticContentAttribute_; }
+    void setSemanticContentAttribute(UISemanticContentAttribute a) { semanticContentAttribute_ = a; }
+    const std::shared_ptr<CALayer>& layer() const { return layer_; }
+    // Simulated input reaches a view only when neither it nor an ancestor is hidden or has its
+    // user interaction off.
+    bool canReceiveInput() const;
+
+    // Layout: `setNeedsLayout` marks, the window's pass (or `layoutIfNeeded`) lays out top-down.
+    virtual void layoutSubviews() {}
+    void setNeedsLayout() { needsLayout_ = true; }
+    bool needsLayout() const { return needsLayout_; }
+    void layoutIfNeeded();
+
+    // Called once after the view was loaded from a layout file with its outlets bound.
+    virtual void awakeFromNib() {}
+
+    // Designable attributes set by layout files. Returns false for a key the class does not know.
+    virtual bool setValueForKey(const std::string& key, const LayoutValue& value);
+
+    // Connects a role a layout file names ("dataSource", "delegate") to the file's owner; false
+    // when the class has no such role. Tables, collections and text fields override it.
+    virtual bool connectToOwner(const std::string& role, const std::shared_ptr<NibOwner>& owner);
+
+    // The view controller whose root view this is, if any.
+    std::shared_ptr<UIViewController> owningViewController() const { return viewController_.lock(); }
+    void setOwningViewController(std::weak_ptr<UIViewController> vc) { viewController_ = std::move(vc); }
+
+    // Animations finish at once; the duration is recorded so tests can read it.
+    static void animate(double duration, const std::function<void()>& animations,
+                        const std::function<void(bool)>& completion = nullptr);
+    static double lastAnimationDuration();
+
+protected:
+    virtual void didMoveToSuperview() {}
+
+private:
+    void detachSubview(const UIView* view);
+
+    std::vector<std::shared_ptr<UIView>> subviews_;
+    std::weak_ptr<UIView> superview_;
+    std::weak_ptr<UIViewController> viewController_;
+    std::shared_ptr<CALayer> layer_;
+    CGRect frame_;
+    CGPoint boundsOrigin_;
+    std::optional<UIColor> backgroundColor_;
+    CGFloat alpha_ = 1;
+    int tag_ = 0;
+    bool hidden_ = false;
+    bool userInteractionEnabled_ = true;
+    bool needsLayout_ = true;
+    UISemanticContentAttribute semanticContentAttribute_ = UISemanticContentAttribute::unspecified;
+};
