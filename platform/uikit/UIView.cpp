@@ -20,7 +20,29 @@ std::optional<UISemanticContentAttribute> semanticAttributeNamed(const std::stri
 
 UIView::UIView() : UIView(CGRect()) {}
 
-UIView::UIView(CGRect frame) : layer_(std::make_shared<CALayer>()), frame_(frame) { layer_->frame = frame; }
+UIView::UIView(CGRect frame)
+    : layer_(std::make_shared<CALayer>()),
+      frame_(frame),
+      semanticContentAttribute_(appearance().semanticContentAttribute) {
+    layer_->frame = frame;
+}
+
+UIView::Appearance& UIView::appearance() {
+    static Appearance defaults;
+    return defaults;
+}
+
+void UIView::setAssociatedObject(const void* key, std::shared_ptr<void> object) {
+    if (object)
+        associatedObjects_[key] = std::move(object);
+    else
+        associatedObjects_.erase(key);
+}
+
+std::shared_ptr<void> UIView::associatedObject(const void* key) const {
+    auto it = associatedObjects_.find(key);
+    return it == associatedObjects_.end() ? nullptr : it->second;
+}
 
 UIView::~UIView() = default;
 

@@ -6,6 +6,7 @@
 #include "platform/uikit/UIColor.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,17 @@ public:
     std::shared_ptr<UIViewController> owningViewController() const { return viewController_.lock(); }
     void setOwningViewController(std::weak_ptr<UIViewController> vc) { viewController_ = std::move(vc); }
 
+    // State that extensions attach to a view (the platform's associated objects), released with
+    // the view. `key` is the address of a static the extension owns.
+    void setAssociatedObject(const void* key, std::shared_ptr<void> object);
+    std::shared_ptr<void> associatedObject(const void* key) const;
+
+    // The defaults every view takes at creation (the platform's appearance proxy).
+    struct Appearance {
+        UISemanticContentAttribute semanticContentAttribute = UISemanticContentAttribute::unspecified;
+    };
+    static Appearance& appearance();
+
     // Animations finish at once; the duration is recorded so tests can read it.
     static void animate(double duration, const std::function<void()>& animations,
                         const std::function<void(bool)>& completion = nullptr);
@@ -104,6 +116,7 @@ private:
     std::vector<std::shared_ptr<UIView>> subviews_;
     std::weak_ptr<UIView> superview_;
     std::weak_ptr<UIViewController> viewController_;
+    std::map<const void*, std::shared_ptr<void>> associatedObjects_;
     std::shared_ptr<CALayer> layer_;
     CGRect frame_;
     CGPoint boundsOrigin_;
@@ -113,5 +126,5 @@ private:
     bool hidden_ = false;
     bool userInteractionEnabled_ = true;
     bool needsLayout_ = true;
-    UISemanticContentAttribute semanticContentAttribute_ = UISemanticContentAttribute::unspecified;
+    UISemanticContentAttribute semanticContentAttribute_;
 };

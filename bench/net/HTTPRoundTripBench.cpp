@@ -1,0 +1,42 @@
+// Round trip of a small GET from the in-process sandbox: HTTPSession (curl multi driven by the
+// run loop, completion posted as a task) against a plain libcurl easy-handle GET of the same URL.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/net/LoopbackBench.h"
+#include "platform/foundation/RunLoop.h"
+
+namespace {
+
+void BM_HTTPSessionGet(benchmark::State& state) {
+    HTTPSession session(RunLoop::main());
+    const URLRequest request = LoopbackBench::smallReplyRequest();
+    for (auto _ : state) {
+        if (LoopbackBench::sessionRoundTrip(session, request) != 200) state.SkipWithError("no 200 reply");
+    }
+}
+BENCHMARK(BM_HTTPSessionGet)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainCurlEasyGet(benchmark::State& state) {
+    const URLRequest request = LoopbackBench::smallReplyRequest();
+    for (auto _ : state) {
+        if (LoopbackBench::plainCurlRoundTrip(request) != 200) state.SkipWithError("no 200 reply");
+    }
+}
+BENCHMARK(BM_PlainCurlEasyGet)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    HTTPSession session(RunLoop::main());
+    const URLRequest request = LoopbackBench::smallReplyRequest();
+    LoopbackBench::printMedianRatio(
+        "HTTPSession GET", [&] { LoopbackBench::sessionRoundTrip(session, request); },
+        [&] { LoopbackBench::plainCurlRoundTrip(request); });
+    return 0;
+}

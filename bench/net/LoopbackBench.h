@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/net/HTTPSession.h"
+#include "platform/net/URLRequest.h"
+#include "sandbox/server/SandboxServer.h"
+
+// Round trips against an in-process sandbox: one through a given path (an HTTPSession, or an
+// APICLient) and one through a plain libcurl easy handle, so benchmarks can report their ratio.
+class LoopbackBench {
+public:
+    // Started on first use, on a free loopback port, for the life of the process.
+    static sandbox::SandboxServer& sandboxServer();
+    // GET of the main categories (about 1.5 KB) with the SDK credentials.
+    static URLRequest smallReplyRequest();
+    // One GET through the session; runs RunLoop::main() until the completion. Returns the status.
+    static int sessionRoundTrip(HTTPSession& session, const URLRequest& request);
+    // One GET of the same URL and headers through a reused libcurl easy handle. Returns the status.
+    static int plainCurlRoundTrip(const URLRequest& request);
+    // Median nanoseconds of `samples` calls of each, interleaved; prints one line with the ratio
+    // candidate / baseline and returns that ratio.
+    static double printMedianRatio(const std::string& label, const std::function<void()>& candidate,
+                                   const std::function<void()>& baseline, int samples = 300);
+};

@@ -1,0 +1,335 @@
+#include "platform/foundation/Bundle.h"
+
+#include "platform/foundation/Console.h"
+#include "platform/foundation/StringsFile.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/runtime/Runtime.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* languageFolderExtension = ".lproj";
+
+std::mutex& mainBundleMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+fs::path executableDirectory() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path(error) : executable.parent_path();
+}
+
+fs::path absolutePath(const fs::path& path) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    return (error ? path : absolute).lexically_normal();
+}
+
+fs::path& mainBundlePathSetting() {
+    static fs::path path = executableDirectory();
+    return path;
+}
+
+std::shared_ptr<Bundle>& mainBundleInstance() {
+    static std::shared_ptr<Bundle> bundle;
+    return bundle;
+}
+
+// A resource name stays inside its bundle: relative, without "..".
+bool staysInside(const std::string& relative) {
+    const fs::path path(relative);
+    if (relative.empty() || path.is_absolute()) return false;
+    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+std::string fileName(const std::string& name, const std::string& type) {
+    if (type.empty()) return name;
+    return name + (type.front() == '.' ? type : "." + type);
+}
+
+std::vector<std::string> languageCandidates(const std::string& language) {
+    std::vector<std::string> candidates{language};
+    const auto separator = language.find_first_of("-_");
+    if (separator != std::string::npos && separator > 0) {
+        candidates.push_back(language.substr(0, separator));
+    }
+    return candidates;
+}
+
+std::shared_ptr<const Bundle::Table> parseTable(const std::string& data, const std::string& name) {
+    auto result = StringsFile::parse(data);
+    if (result.error) print("Bundle: malformed strings table", name + ":", *result.error);
+    return std::make_shared<const Bundle::Table>(std::move(result.pairs));
+}
+
+// Tables read from disk, shared by every bundle on the same files and read again when a file
+// changes.
+class DiskTableCache {
+public:
+    static DiskTableCache& shared() {
+        static DiskTableCache cache;
+        return cache;
+    }
+
+    std::shared_ptr<const Bundle::Table> table(const fs::path& file) {
+        std::error_code error;
+        const auto size = fs::file_size(file, error);
+        if (error) return nullptr;
+        const auto modified = fs::last_write_time(file, error);
+        if (error) return nullptr;
+        std::lock_guard lock(mutex_);
+        Entry& entry = entries_[file.string()];
+        if (!entry.table || entry.size != size || entry.modified != modified) {
+            std::ifstream stream(file, std::ios::binary);
+            std::ostringstream data;
+            data << stream.rdbuf();
+            entry = Entry{size, modified, parseTable(data.str(), file.string())};
+        }
+        return entry.table;
+    }
+
+private:
+    struct Entry {
+        std::uintmax_t size = 0;
+        fs::file_time_type modified;
+        std::shared_ptr<const Bundle::Table> table;
+    };
+    std::mutex mutex_;
+    std::map<std::string, Entry> entries_;
+};
+
+}  // namespace
+
+Bundle::Bundle(std::optional<fs::path> root, std::string identifier,
+               std::map<std::string, std::string> files)
+    : root_(std::move(root)), identifier_(std::move(identifier)), files_(std::move(files)) {}
+
+std::shared_ptr<Bundle> Bundle::main() {
+    std::lock_guard lock(mainBundleMutex());
+    auto& bundle = mainBundleInstance();
+    if (!bundle) {
+        const fs::path path = mainBundlePathSetting();
+        bundle.reset(new Bundle(path, path.filename().string(), {}));
+    }
+    return bundle;
+}
+
+void Bundle::setMainBundlePath(const fs::path& path) {
+    std::lock_guard lock(mainBundleMutex());
+    mainBundlePathSetting() = absolutePath(path);
+    mainBundleInstance().reset();
+}
+
+fs::path Bundle::mainBundlePath() {
+    std::lock_guard lock(mainBundleMutex());
+    return mainBundlePathSetting();
+}
+
+std::shared_ptr<Bundle> Bundle::atPath(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_directory(path, error)) return nullptr;
+    const fs::path absolute = absolutePath(path);
+    return std::shared_ptr<Bundle>(new Bundle(absolute, absolute.filename().string(), {}));
+}
+
+std::shared_ptr<Bundle> Bundle::inMemory(std::string identifier,
+                                         std::map<std::string, std::string> files) {
+    return std::shared_ptr<Bundle>(new Bundle(std::nullopt, std::move(identifier), std::move(files)));
+}
+
+void Bundle::registerRuntimeMethods() {
+    // Checked by selector, not by class, so that it holds whoever registered the class first and
+    // after a test restored an earlier runtime state.
+    Runtime& runtime = Runtime::shared();
+    if (runtime.respondsToSelector(className, localizedStringSelector)) return;
+    runtime.registerClass(className);
+    runtime.addMethod(className, localizedStringSelector,
+                      LocalizedStringMethod([](const Bundle* self, std::string key,
+                                               std::optional<std::string> value,
+                                               std::optional<std::string> table) {
+                          return self->lookUpLocalizedString(key, value, table);
+                      }),
+                      "@@:@@@");
+}
+
+std::vector<std::string> Bundle::preferredLanguages() {
+    const auto stored = UserDefaults::standard().object(languagesKey);
+    if (!stored) return {};
+    if (const std::string* language = stored->string()) return {*language};
+    std::vector<std::string> languages;
+    if (const auto* values = stored->array()) {
+        for (const auto& value : *values) {
+            if (const std::string* language = value.string()) languages.push_back(*language);
+        }
+    }
+    return languages;
+}
+
+bool Bundle::isMainBundle() const { return *this == *main(); }
+
+bool Bundle::operator==(const Bundle& other) const {
+    if (root_ && other.root_) return *root_ == *other.root_;
+    return this == &other;
+}
+
+bool Bundle::isLanguageFolder() const {
+    return root_ && root_->extension() == languageFolderExtension;
+}
+
+bool Bundle::hasFile(const std::string& relative) const {
+    if (!root_) return files_.count(relative) != 0;
+    std::error_code error;
+    return fs::is_regular_file(*root_ / relative, error);
+}
+
+bool Bundle::hasDirectory(const std::string& relative) const {
+    if (!root_) {
+        const std::string prefix = relative + "/";
+        auto next = files_.lower_bound(prefix);
+        return next != files_.end() && next->first.starts_with(prefix);
+    }
+    std::error_code error;
+    return fs::is_directory(*root_ / relative, error);
+}
+
+std::optional<std::string> Bundle::readFile(const std::string& relative) const {
+    if (!root_) {
+        auto found = files_.find(relative);
+        if (found == files_.end()) return std::nullopt;
+        return found->second;
+    }
+    if (!hasFile(relative)) return std::nullopt;
+    std::ifstream stream(*root_ / relative, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream data;
+    data << stream.rdbuf();
+    if (stream.bad()) return std::nullopt;
+    return data.str();
+}
+
+std::optional<std::string> Bundle::preferredLocalization() const {
+    if (isLanguageFolder()) return std::nullopt;
+    std::vector<std::string> candidates;
+    for (const auto& language : preferredLanguages()) {
+        for (auto& candidate : languageCandidates(language)) candidates.push_back(candidate);
+    }
+    candidates.insert(candidates.end(), {"en", "Base"});
+    for (const auto& candidate : candidates) {
+        if (staysInside(candidate) && hasDirectory(candidate + languageFolderExtension)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Bundle::localizations() const {
+    std::vector<std::string> names;
+    const auto addFolder = [&](const std::string& name) {
+        const fs::path path(name);
+        if (path.extension() == languageFolderExtension) names.push_back(path.stem().string());
+    };
+    if (root_) {
+        std::error_code error;
+        for (fs::directory_iterator it(*root_, error), end; !error && it != end; it.increment(error)) {
+            if (it->is_directory(error)) addFolder(it->path().filename().string());
+        }
+    } else {
+        for (const auto& [name, contents] : files_) {
+            const auto slash = name.find('/');
+            if (slash != std::string::npos) addFolder(name.substr(0, slash));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::optional<std::string> Bundle::locate(const std::string& name) const {
+    if (!staysInside(name)) return std::nullopt;
+    if (hasFile(name) || hasDirectory(name)) return name;
+    if (auto language = preferredLocalization()) {
+        const std::string localized = *language + languageFolderExtension + "/" + name;
+        if (hasFile(localized) || hasDirectory(localized)) return localized;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> Bundle::path(const std::string& forResource,
+                                     const std::string& ofType) const {
+    if (!root_ || forResource.empty()) return std::nullopt;
+    auto relative = locate(fileName(forResource, ofType));
+    if (!relative) return std::nullopt;
+    return *root_ / *relative;
+}
+
+std::optional<std::string> Bundle::contents(const std::string& ofResource,
+                                            const std::string& ofType) const {
+    if (ofResource.empty()) return std::nullopt;
+    auto relative = locate(fileName(ofResource, ofType));
+    if (!relative) return std::nullopt;
+    return readFile(*relative);
+}
+
+std::vector<std::string> Bundle::resourceNames(const std::string& ofType) const {
+    const std::string suffix = fileName("", ofType);
+    std::vector<std::string> names;
+    const auto consider = [&](const std::string& name) {
+        if (name.size() > suffix.size() && name.ends_with(suffix)) names.push_back(name);
+    };
+    if (root_) {
+        std::error_code error;
+        for (fs::directory_iterator it(*root_, error), end; !error && it != end; it.increment(error)) {
+            if (it->is_regular_file(error)) consider(it->path().filename().string());
+        }
+    } else {
+        for (const auto& [name, contents] : files_) {
+            if (name.find('/') == std::string::npos) consider(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::shared_ptr<const Bundle::Table> Bundle::table(const std::string& relative) const {
+    if (!hasFile(relative)) return nullptr;
+    if (root_) return DiskTableCache::shared().table(*root_ / relative);
+    std::lock_guard lock(cacheMutex_);
+    auto& table = memoryTables_[relative];
+    if (!table) table = parseTable(files_.at(relative), identifier_ + "/" + relative);
+    return table;
+}
+
+std::string Bundle::localizedString(const std::string& key, std::optional<std::string> value,
+                                    std::optional<std::string> table) const {
+    registerRuntimeMethods();
+    return Runtime::shared().send<std::string>(className, localizedStringSelector, this, key,
+                                               std::move(value), std::move(table));
+}
+
+std::string Bundle::lookUpLocalizedString(const std::string& key,
+                                          const std::optional<std::string>& value,
+                                          const std::optional<std::string>& table) const {
+    const std::string name = (table && !table->empty() ? *table : "Localizable") + ".strings";
+    std::vector<std::string> candidates;
+    if (auto language = preferredLocalization()) {
+        candidates.push_back(*language + languageFolderExtension + "/" + name);
+    }
+    candidates.push_back(name);
+    for (const auto& relative : candidates) {
+        if (!staysInside(relative)) continue;
+        if (auto strings = this->table(relative)) {
+            auto found = strings->find(key);
+            if (found != strings->end()) return found->second;
+            break;  // the chosen table lacks the key: no other table is consulted
+        }
+    }
+    return value && !value->empty() ? *value : key;
+}

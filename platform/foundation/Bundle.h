@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A bundle of resources: a directory on disk (the host's main bundle, or a language folder such
+// as "ar.lproj" inside it) or a set of files compiled into the library ("HomeVC.json" -> text).
+//
+// Localised texts come from `<table>.strings` in the language folder the platform chooses: the
+// first preferred language (user defaults "AppleLanguages") that has a folder, trying "ar-EG"
+// then "ar", else "en", else "Base"; a bundle opened on a ".lproj" folder reads its own files.
+// The lookup dispatches through the object runtime, selector "localizedStringForKey:value:table:"
+// of class "Bundle", so it can be exchanged; its implementation has the type
+// `LocalizedStringMethod`, receiver first.
+class Bundle {
+public:
+    using LocalizedStringMethod =
+        std::function<std::string(const Bundle* self, std::string key,
+                                  std::optional<std::string> value,
+                                  std::optional<std::string> table)>;
+    static constexpr const char* className = "Bundle";
+    static constexpr const char* localizedStringSelector = "localizedStringForKey:value:table:";
+    static constexpr const char* languagesKey = "AppleLanguages";
+
+    // The host's main bundle: the directory named by `setMainBundlePath`, by default the
+    // directory of the running executable. The same object until the path changes.
+    static std::shared_ptr<Bundle> main();
+    static void setMainBundlePath(const std::filesystem::path& path);
+    static std::filesystem::path mainBundlePath();
+    // A bundle on a directory; nullptr when `path` is not a directory.
+    static std::shared_ptr<Bundle> atPath(const std::filesystem::path& path);
+    // A bundle of files held in memory; names are relative paths ("en.lproj/Localizable.strings").
+    static std::shared_ptr<Bundle> inMemory(std::string identifier,
+                                            std::map<std::string, std::string> files);
+    // Registers class "Bundle" and its methods with the runtime when they are not there yet.
+    // Every lookup does it; code that exchanges the methods calls it first.
+    static void registerRuntimeMethods();
+    // The stored preferred languages, most preferred first.
+    static std::vector<std::string> preferredLanguages();
+
+    // The resource `name.type` (or `name` for an empty type): at the top of the bundle, else in the
+    // chosen language folder. Directories count ("ar-EG", "lproj"). Names that leave the bundle
+    // ("..", absolute paths) find nothing. Only bundles on disk have paths.
+    std::optional<std::filesystem::path> path(const std::string& forResource,
+                                              const std::string& ofType) const;
+    // The contents of that resource, for both kinds of bundle; nothing for a directory.
+    std::optional<std::string> contents(const std::string& ofResource,
+                                        const std::string& ofType) const;
+    // File names at the top of the bundle with that extension ("Cairo-Bold.ttf"), sorted.
+    std::vector<std::string> resourceNames(const std::string& ofType) const;
+
+    // The localised text for `key` from table `table` ("Localizable" when absent or empty);
+    // a missing key gives `value` when it is non-empty, else the key.
+    std::string localizedString(const std::string& key,
+                                std::optional<std::string> value = std::nullopt,
+                                std::optional<std::string> table = std::nullopt) const;
+    // The language folder (without ".lproj") lookups read; nothing when the bundle has none or is
+    // itself a language folder.
+    std::optional<std::string> preferredLocalization() const;
+    // Names of the language folders, without ".lproj", sorted.
+    std::vector<std::string> localizations() const;
+
+    bool isMainBundle() const;
+    // Same directory, or the same in-memory bundle.
+    bool operator==(const Bundle& other) const;
+    std::optional<std::filesystem::path> bundlePath() const { return root_; }
+    const std::string& identifier() const { return identifier_; }
+
+    using Table = std::map<std::string, std::string>;
+
+private:
+    Bundle(std::optional<std::filesystem::path> root, std::string identifier,
+           std::map<std::string, std::string> files);
+
+    // The platform's own lookup: the implementation first registered for the selector.
+    std::string lookUpLocalizedString(const std::string& key,
+                                      const std::optional<std::string>& value,
+                                      const std::optional<std::string>& table) const;
+    bool isLanguageFolder() const;
+    bool hasFile(const std::string& relative) const;
+    bool hasDirectory(const std::string& relative) const;
+    std::optional<std::string> readFile(const std::string& relative) const;
+    std::optional<std::string> locate(const std::string& fileName) const;
+    std::shared_ptr<const Table> table(const std::string& relative) const;
+
+    std::optional<std::filesystem::path> root_;
+    std::string identifier_;
+    std::map<std::string, std::string> files_;
+    mutable std::mutex cacheMutex_;
+    mutable std::map<std::string, std::shared_ptr<const Table>> memoryTables_;
+};

@@ -1,0 +1,113 @@
+#include "platform/net/CurlMultiDriver.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+void initialiseCurlOnce() {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)initialised;
+}
+
+}  // namespace
+
+std::shared_ptr<CurlMultiDriver> CurlMultiDriver::forLoop(RunLoop& loop) {
+    static std::map<RunLoop*, std::weak_ptr<CurlMultiDriver>> drivers;
+    initialiseCurlOnce();
+    if (auto existing = drivers[&loop].lock()) return existing;
+    auto driver = std::make_shared<CurlMultiDriver>(loop);
+    drivers[&loop] = driver;
+    return driver;
+}
+
+CurlMultiDriver::CurlMultiDriver(RunLoop& loop) : loop_(loop), multi_(curl_multi_init()) {
+    loop_.addSource(this);
+}
+
+CurlMultiDriver::~CurlMultiDriver() {
+    loop_.removeSource(this);
+    for (const auto& entry : transfers_) curl_multi_remove_handle(multi_, entry.first);
+    curl_multi_cleanup(multi_);
+}
+
+bool CurlMultiDriver::add(CURL* easy, std::chrono::milliseconds stallTimeout, Finished finished) {
+    if (multi_ == nullptr || curl_multi_add_handle(multi_, easy) != CURLM_OK) return false;
+    transfers_[easy] = Transfer{std::move(finished), stallTimeout, Clock::now(), 0};
+    return true;
+}
+
+void CurlMultiDriver::remove(CURL* easy) {
+    if (transfers_.erase(easy) > 0) curl_multi_remove_handle(multi_, easy);
+}
+
+void CurlMultiDriver::perform() {
+    if (transfers_.empty()) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    harvestFinished();
+    finishStalled();
+}
+
+void CurlMultiDriver::harvestFinished() {
+    int queued = 0;
+    std::vector<std::pair<CURL*, CURLcode>> done;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued))
+        if (message->msg == CURLMSG_DONE) done.emplace_back(message->easy_handle, message->data.result);
+    for (const auto& [easy, code] : done) finish(easy, code);
+}
+
+curl_off_t CurlMultiDriver::bytesMoved(CURL* easy) {
+    curl_off_t downloaded = 0;
+    curl_off_t uploaded = 0;
+    long headerBytes = 0;
+    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &downloaded);
+    curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &headerBytes);
+    return downloaded + uploaded + headerBytes;
+}
+
+void CurlMultiDriver::finishStalled() {
+    const auto now = Clock::now();
+    std::vector<CURL*> stalled;
+    for (auto& [easy, transfer] : transfers_) {
+        const curl_off_t moved = bytesMoved(easy);
+        if (moved != transfer.bytesMoved) {
+            transfer.bytesMoved = moved;
+            transfer.lastProgress = now;
+        } else if (now - transfer.lastProgress >= transfer.stallTimeout) {
+            stalled.push_back(easy);
+        }
+    }
+    for (CURL* easy : stalled) finish(easy, CURLE_OPERATION_TIMEDOUT);
+}
+
+void CurlMultiDriver::finish(CURL* easy, CURLcode code) {
+    const auto it = transfers_.find(easy);
+    if (it == transfers_.end()) return;
+    Finished finished = std::move(it->second.finished);
+    transfers_.erase(it);
+    curl_multi_remove_handle(multi_, easy);
+    finished(code);
+}
+
+std::optional<CurlMultiDriver::Clock::time_point> CurlMultiDriver::nearestStallDeadline() const {
+    std::optional<Clock::time_point> nearest;
+    for (const auto& entry : transfers_) {
+        const auto deadline = entry.second.lastProgress + entry.second.stallTimeout;
+        if (!nearest || deadline < *nearest) nearest = deadline;
+    }
+    return nearest;
+}
+
+void CurlMultiDriver::waitForActivity(std::chrono::milliseconds bound) {
+    if (transfers_.empty()) return;
+    auto wait = bound;
+    if (const auto deadline = nearestStallDeadline()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+        wait = std::min(wait, left);
+    }
+    if (wait.count() <= 0) return;
+    const int waitMs = static_cast<int>(std::min<std::chrono::milliseconds::rep>(wait.count(), 60'000));
+    curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
+}

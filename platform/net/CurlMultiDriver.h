@@ -1,0 +1,57 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/foundation/RunLoop.h"
+
+// The one curl multi handle of a run loop, shared by every HTTPSession on that loop. It is the
+// loop's only HTTP source, so one wait covers the sockets of all sessions (the API session and
+// the image loader's) and none starves while the loop blocks on another.
+// Besides curl's own time-outs it watches each transfer for stalls with millisecond precision.
+class CurlMultiDriver : public RunLoopSource {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Finished = std::function<void(CURLcode)>;
+
+    static std::shared_ptr<CurlMultiDriver> forLoop(RunLoop& loop);
+
+    explicit CurlMultiDriver(RunLoop& loop);
+    ~CurlMultiDriver() override;
+    CurlMultiDriver(const CurlMultiDriver&) = delete;
+    CurlMultiDriver& operator=(const CurlMultiDriver&) = delete;
+
+    // Starts the transfer. `finished` runs inside perform() once it ends, or with
+    // CURLE_OPERATION_TIMEDOUT once it has moved no byte for `stallTimeout`; the handle has left
+    // the multi handle by then.
+    bool add(CURL* easy, std::chrono::milliseconds stallTimeout, Finished finished);
+    // Stops the transfer; its `finished` never runs.
+    void remove(CURL* easy);
+
+    bool isActive() const override { return !transfers_.empty(); }
+    void perform() override;
+    void waitForActivity(std::chrono::milliseconds bound) override;
+
+private:
+    struct Transfer {
+        Finished finished;
+        std::chrono::milliseconds stallTimeout;
+        Clock::time_point lastProgress;
+        curl_off_t bytesMoved = 0;
+    };
+
+    void harvestFinished();
+    void finishStalled();
+    void finish(CURL* easy, CURLcode code);
+    std::optional<Clock::time_point> nearestStallDeadline() const;
+    static curl_off_t bytesMoved(CURL* easy);
+
+    RunLoop& loop_;
+    CURLM* multi_;
+    std::map<CURL*, Transfer> transfers_;
+};

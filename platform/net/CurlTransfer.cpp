@@ -1,0 +1,164 @@
+#include "platform/net/CurlTransfer.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isTokenCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+// Rejects names and values that could smuggle a second header line or request.
+bool isSafeHeaderField(const std::string& name, const std::string& value) {
+    if (name.empty() || !std::all_of(name.begin(), name.end(), isTokenCharacter)) return false;
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+CurlTransfer::CurlTransfer(const URLRequest& request, Limits limits) : easy_(curl_easy_init()) {
+    if (easy_ == nullptr) {
+        setupError_ = NetworkError(NetworkError::Kind::other, "cannot create a transfer");
+        return;
+    }
+    if (!buildHeaderList(request)) {
+        setupError_ = NetworkError(NetworkError::Kind::other, "invalid header field");
+        return;
+    }
+    configure(request, limits);
+}
+
+CurlTransfer::~CurlTransfer() {
+    if (easy_ != nullptr) curl_easy_cleanup(easy_);
+    curl_slist_free_all(headerList_);
+}
+
+bool CurlTransfer::buildHeaderList(const URLRequest& request) {
+    bool hasContentType = false;
+    for (const auto& [name, value] : request.headers()) {
+        if (!isSafeHeaderField(name, value)) return false;
+        hasContentType = hasContentType || HTTPHeaders::namesEqual(name, "Content-Type");
+        // "Name;" is curl's way of sending a header with an empty value.
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        headerList_ = curl_slist_append(headerList_, line.c_str());
+    }
+    // No "Expect: 100-continue" pause before bodies, and no Content-Type the request did not set.
+    headerList_ = curl_slist_append(headerList_, "Expect:");
+    if (!hasContentType) headerList_ = curl_slist_append(headerList_, "Content-Type:");
+    return true;
+}
+
+void CurlTransfer::configure(const URLRequest& request, Limits limits) {
+    maximumBodySize_ = limits.maximumBodySize;
+    const long timeoutMs = static_cast<long>(limits.timeout.count());
+    const long lowSpeedSeconds = std::max<long>(1, (timeoutMs + 999) / 1000);
+    curl_easy_setopt(easy_, CURLOPT_URL, request.url.absoluteString().c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 16L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maximumBodySize_));
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+    setMethodAndBody(request);
+}
+
+void CurlTransfer::setMethodAndBody(const URLRequest& request) {
+    switch (request.method) {
+        case HTTPMethod::GET: curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L); break;
+        case HTTPMethod::HEAD: curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L); break;
+        case HTTPMethod::POST: break;  // the body below makes it a POST, also after a 303 redirect
+        default: curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, toString(request.method).c_str());
+    }
+    const bool sendsBody = request.method == HTTPMethod::POST || !request.body.empty();
+    if (sendsBody && request.method != HTTPMethod::GET && request.method != HTTPMethod::HEAD) {
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    }
+}
+
+std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    const std::size_t length = size * count;
+    if (transfer.body_.size() + length > transfer.maximumBodySize_) {
+        transfer.bodyTooLarge_ = true;
+        return 0;  // makes curl end the transfer with a write error
+    }
+    transfer.body_.append(data, length);
+    return length;
+}
+
+std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    static_cast<CurlTransfer*>(self)->receiveHeaderLine(std::string_view(data, size * count));
+    return size * count;
+}
+
+void CurlTransfer::receiveHeaderLine(std::string_view line) {
+    if (line.starts_with("HTTP/")) {
+        headers_.removeAll();  // a new reply (after a redirect or an interim 1xx) starts
+        return;
+    }
+    if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) return;  // obsolete folding
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos) return;
+    headers_.add(std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
+}
+
+NetworkError CurlTransfer::errorFor(CURLcode code) const {
+    using Kind = NetworkError::Kind;
+    const std::string detail = errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : curl_easy_strerror(code);
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT: return NetworkError(Kind::timedOut, detail);
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return NetworkError(Kind::cannotConnect, detail);
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM: return NetworkError(Kind::connectionLost, detail);
+        case CURLE_FILESIZE_EXCEEDED: return NetworkError(Kind::invalidResponse, "body larger than the limit");
+        case CURLE_WRITE_ERROR:
+            if (bodyTooLarge_) return NetworkError(Kind::invalidResponse, "body larger than the limit");
+            return NetworkError(Kind::other, detail);
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_BAD_CONTENT_ENCODING: return NetworkError(Kind::invalidResponse, detail);
+        default: return NetworkError(Kind::other, detail);
+    }
+}
+
+void CurlTransfer::complete(CURLcode code, DataResponse& response) {
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    if (status > 0) response.statusCode = static_cast<int>(status);
+    response.headers = std::move(headers_);
+    if (code != CURLE_OK) {
+        response.error = errorFor(code);
+        return;  // no partial body: a failed transfer carries no data
+    }
+    if (status <= 0) {
+        response.error = NetworkError(NetworkError::Kind::invalidResponse, "no HTTP status");
+        return;
+    }
+    response.body = std::move(body_);
+}

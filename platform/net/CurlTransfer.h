@@ -1,0 +1,52 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "platform/net/DataResponse.h"
+#include "platform/net/HTTPHeaders.h"
+#include "platform/net/NetworkError.h"
+#include "platform/net/URLRequest.h"
+
+// One curl easy handle set up from a URLRequest: collects the reply's headers and body (up to a
+// limit) and turns the way the transfer ended into the response's status, body or error.
+class CurlTransfer {
+public:
+    struct Limits {
+        std::chrono::milliseconds timeout;
+        std::size_t maximumBodySize;
+    };
+
+    CurlTransfer(const URLRequest& request, Limits limits);
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    CURL* handle() const { return easy_; }
+    // Set when the request cannot be sent at all (bad header field, no handle).
+    const std::optional<NetworkError>& setupError() const { return setupError_; }
+    // Moves the outcome of a transfer that ended with `code` into `response`.
+    void complete(CURLcode code, DataResponse& response);
+
+private:
+    void configure(const URLRequest& request, Limits limits);
+    void setMethodAndBody(const URLRequest& request);
+    bool buildHeaderList(const URLRequest& request);
+    NetworkError errorFor(CURLcode code) const;
+    void receiveHeaderLine(std::string_view line);
+
+    static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
+
+    CURL* easy_ = nullptr;
+    curl_slist* headerList_ = nullptr;
+    std::optional<NetworkError> setupError_;
+    std::size_t maximumBodySize_ = 0;
+    bool bodyTooLarge_ = false;
+    std::string body_;
+    HTTPHeaders headers_;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
+};

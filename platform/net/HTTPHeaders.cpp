@@ -1,0 +1,32 @@
+#include "platform/net/HTTPHeaders.h"
+
+#include <algorithm>
+#include <cctype>
+
+bool HTTPHeaders::namesEqual(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+void HTTPHeaders::setValue(std::string value, std::string_view forHTTPHeaderField) {
+    for (auto& field : fields_) {
+        if (namesEqual(field.first, forHTTPHeaderField)) {
+            field.second = std::move(value);
+            return;
+        }
+    }
+    fields_.emplace_back(std::string(forHTTPHeaderField), std::move(value));
+}
+
+void HTTPHeaders::add(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
+
+std::optional<std::string> HTTPHeaders::value(std::string_view forHTTPHeaderField) const {
+    for (const auto& field : fields_)
+        if (namesEqual(field.first, forHTTPHeaderField)) return field.second;
+    return std::nullopt;
+}
+
+void HTTPHeaders::remove(std::string_view name) {
+    std::erase_if(fields_, [name](const Field& field) { return namesEqual(field.first, name); });
+}

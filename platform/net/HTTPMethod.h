@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// DELETE_ carries an underscore: a plain DELETE clashes with a macro on some platforms.
+enum class HTTPMethod { GET, POST, PUT, DELETE_, HEAD, PATCH };
+
+// The method's name on the wire ("DELETE" for DELETE_).
+std::string toString(HTTPMethod method);

@@ -1,0 +1,130 @@
+#include "platform/net/HTTPSession.h"
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/net/CurlMultiDriver.h"
+#include "platform/net/CurlTransfer.h"
+
+struct HTTPSession::Task {
+    Task(TaskId id_, URLRequest request, Completion completion_)
+        : id(id_), response(std::move(request)), completion(std::move(completion_)) {}
+
+    // Runs the completion once: with the cancelled error if the task was cancelled meanwhile.
+    void deliver() {
+        if (!completion) return;
+        if (cancelled) {
+            response.statusCode.reset();
+            response.headers.removeAll();
+            response.body.clear();
+            response.error = NetworkError::cancelledError();
+        }
+        Completion run = std::move(completion);
+        completion = nullptr;
+        run(std::move(response));
+    }
+
+    void stopClock() {
+        response.duration =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - startedAt);
+    }
+
+    TaskId id;
+    DataResponse response;
+    Completion completion;
+    std::unique_ptr<CurlTransfer> transfer;
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+    bool cancelled = false;
+    bool deliveryQueued = false;
+};
+
+HTTPSession& HTTPSession::shared() {
+    static HTTPSession session(RunLoop::main());
+    return session;
+}
+
+HTTPSession::HTTPSession(RunLoop& loop)
+    : loop_(loop), driver_(CurlMultiDriver::forLoop(loop)), tasks_(std::make_shared<TaskTable>()) {}
+
+HTTPSession::~HTTPSession() { cancelAll(); }
+
+HTTPSession::TaskId HTTPSession::dataTask(URLRequest request, Completion completion) {
+    const TaskId id = nextId_++;
+    auto task = std::make_shared<Task>(id, std::move(request), std::move(completion));
+    task->response.start = std::chrono::system_clock::now();
+    tasks_->emplace(id, task);
+    startTransfer(task);
+    return id;
+}
+
+std::chrono::milliseconds HTTPSession::timeoutFor(const URLRequest& request) const {
+    const auto timeout = timeoutOverride_.value_or(request.timeoutInterval);
+    return timeout.count() > 0 ? timeout : std::chrono::milliseconds(60000);
+}
+
+void HTTPSession::startTransfer(const std::shared_ptr<Task>& task) {
+    const auto timeout = timeoutFor(task->response.request);
+    auto transfer = std::make_unique<CurlTransfer>(
+        task->response.request, CurlTransfer::Limits{timeout, bodyLimitOverride_.value_or(maximumBodySize)});
+    if (transfer->setupError()) {
+        task->response.error = transfer->setupError();
+        queueDelivery(task);
+        return;
+    }
+    CURL* easy = transfer->handle();
+    task->transfer = std::move(transfer);
+    if (!driver_->add(easy, timeout, [this, task](CURLcode code) { transferEnded(task, code); })) {
+        task->transfer.reset();
+        task->response.error = NetworkError(NetworkError::Kind::other, "cannot start the transfer");
+        queueDelivery(task);
+    }
+}
+
+void HTTPSession::transferEnded(const std::shared_ptr<Task>& task, int code) {
+    task->transfer->complete(static_cast<CURLcode>(code), task->response);
+    task->transfer.reset();
+    queueDelivery(task);
+}
+
+void HTTPSession::queueDelivery(const std::shared_ptr<Task>& task) {
+    task->stopClock();
+    task->deliveryQueued = true;
+    // Self-contained: the delivery runs even if this session is gone by then.
+    loop_.post([task, table = std::weak_ptr<TaskTable>(tasks_)] {
+        if (auto live = table.lock()) live->erase(task->id);
+        task->deliver();
+    });
+}
+
+void HTTPSession::cancelTask(const std::shared_ptr<Task>& task) {
+    if (task->cancelled) return;
+    task->cancelled = true;
+    if (task->deliveryQueued) return;  // the queued delivery swaps in the cancelled error
+    if (task->transfer) {
+        driver_->remove(task->transfer->handle());
+        task->transfer.reset();
+    }
+    queueDelivery(task);
+}
+
+void HTTPSession::cancel(TaskId id) {
+    const auto it = tasks_->find(id);
+    if (it == tasks_->end()) return;
+    cancelTask(it->second);
+}
+
+void HTTPSession::cancelAll() {
+    const TaskTable tasks = *tasks_;
+    for (const auto& entry : tasks) cancelTask(entry.second);
+}
+
+std::size_t HTTPSession::tasksInFlight() const { return tasks_->size(); }
+
+std::size_t HTTPSession::transfersRunning() const {
+    std::size_t running = 0;
+    for (const auto& entry : *tasks_)
+        if (entry.second->transfer) ++running;
+    return running;
+}
+
+void HTTPSession::setTimeoutOverride(std::optional<std::chrono::milliseconds> timeout) { timeoutOverride_ = timeout; }
+
+void HTTPSession::setBodyLimitOverride(std::optional<std::size_t> limit) { bodyLimitOverride_ = limit; }

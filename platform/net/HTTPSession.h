@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/net/DataResponse.h"
+#include "platform/net/URLRequest.h"
+
+class RunLoop;
+class CurlMultiDriver;
+
+// Sends requests over libcurl's multi interface, driven by a run loop: no threads. Every
+// completion runs later as a task on that loop, exactly once, never inside the call that started
+// the task. TLS is always verified, redirects are followed, nothing is cached, and no header is
+// added that the request did not set (no User-Agent; curl's "Accept: */*" stays unless the
+// request sets its own Accept).
+class HTTPSession {
+public:
+    using TaskId = std::uint64_t;
+    using Completion = std::function<void(DataResponse)>;
+
+    static constexpr std::size_t maximumBodySize = 64 * 1024 * 1024;
+
+    // The session of the API requests, on RunLoop::main().
+    static HTTPSession& shared();
+
+    explicit HTTPSession(RunLoop& loop);
+    // Cancels every task: undelivered completions still run, with the cancelled error.
+    ~HTTPSession();
+    HTTPSession(const HTTPSession&) = delete;
+    HTTPSession& operator=(const HTTPSession&) = delete;
+
+    TaskId dataTask(URLRequest request, Completion completion);
+    // The task's completion, if it has not run yet, gets the cancelled error instead of any reply.
+    void cancel(TaskId id);
+    void cancelAll();
+    // Transfers running plus completions not yet delivered.
+    std::size_t tasksInFlight() const;
+    // Transfers still on the wire (the rest of tasksInFlight() are replies queued on the loop).
+    std::size_t transfersRunning() const;
+
+    // Test-only: replaces every later request's time-out.
+    void setTimeoutOverride(std::optional<std::chrono::milliseconds> timeout);
+    // Test-only: replaces the 64 MiB body limit for later requests.
+    void setBodyLimitOverride(std::optional<std::size_t> limit);
+
+private:
+    struct Task;
+    using TaskTable = std::map<TaskId, std::shared_ptr<Task>>;
+
+    void startTransfer(const std::shared_ptr<Task>& task);
+    void transferEnded(const std::shared_ptr<Task>& task, int code);
+    void cancelTask(const std::shared_ptr<Task>& task);
+    void queueDelivery(const std::shared_ptr<Task>& task);
+    std::chrono::milliseconds timeoutFor(const URLRequest& request) const;
+
+    RunLoop& loop_;
+    std::shared_ptr<CurlMultiDriver> driver_;
+    std::shared_ptr<TaskTable> tasks_;
+    TaskId nextId_ = 1;
+    std::optional<std::chrono::milliseconds> timeoutOverride_;
+    std::optional<std::size_t> bodyLimitOverride_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+
+// Whether any network interface is up (loopback included); tests can force the answer.
+class Reachability {
+public:
+    static bool isReachable();
+    // A forced answer until reset with std::nullopt.
+    static void force(std::optional<bool> reachable);
+};

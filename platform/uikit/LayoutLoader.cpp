@@ -1,0 +1,313 @@
+#include "platform/uikit/LayoutLoader.h"
+
+#include "platform/foundation/Bundle.h"
+#include "platform/uikit/LayoutValue.h"
+#include "platform/uikit/NibOwner.h"
+#include "platform/uikit/UIControl.h"
+#include "platform/uikit/UIView.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+using Json = nlohmann::json;
+
+constexpr const char* layoutsFolder = "layouts/";
+constexpr const char* layoutType = "json";
+
+// One created object and the file entry it came from.
+struct LoadedObject {
+    std::shared_ptr<UIView> view;
+    const Json* entry;
+    std::string className;
+};
+
+// What one load collects: the file name for messages, the objects in file order (parents before
+// children) and the order in which they wake (children before parents).
+struct LoadContext {
+    std::string layoutName;
+    std::vector<LoadedObject> objects;
+    std::vector<std::shared_ptr<UIView>> awakeOrder;
+};
+
+[[noreturn]] void fail(const LoadContext& context, const std::string& problem) {
+    std::fprintf(stderr, "Fatal error: layout file \"%s\": %s\n", context.layoutName.c_str(),
+                 problem.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string inClass(const std::string& className) { return "class " + quoted(className); }
+
+void requireMembers(const LoadContext& context, const Json& entry, std::initializer_list<const char*> allowed,
+                    const std::string& where) {
+    if (!entry.is_object()) fail(context, where + ": expected a JSON object");
+    const std::set<std::string> known(allowed.begin(), allowed.end());
+    for (const auto& member : entry.items()) {
+        if (known.count(member.key()) == 0) fail(context, where + ": unknown member " + quoted(member.key()));
+    }
+}
+
+// --- Values -------------------------------------------------------------------------------------
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
+    return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+std::optional<UIColor> hexColour(const std::string& text) {
+    if (text.size() != 7 && text.size() != 9) return std::nullopt;
+    double components[4] = {0, 0, 0, 255};
+    for (std::size_t i = 1, component = 0; i < text.size(); i += 2, ++component) {
+        const int high = hexDigit(text[i]);
+        const int low = hexDigit(text[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        components[component] = high * 16 + low;
+    }
+    return UIColor::rgb255(components[0], components[1], components[2], components[3] / 255.0);
+}
+
+std::optional<std::vector<double>> numbers(const Json& value, std::size_t count) {
+    if (!value.is_array() || value.size() != count) return std::nullopt;
+    std::vector<double> result;
+    for (const auto& element : value) {
+        if (!element.is_number()) return std::nullopt;
+        result.push_back(element.get<double>());
+    }
+    return result;
+}
+
+std::optional<LayoutValue> numberArray(const Json& value) {
+    if (auto size = numbers(value, 2)) return LayoutValue(CGSize{(*size)[0], (*size)[1]});
+    if (auto rect = numbers(value, 4)) return LayoutValue(CGRect((*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]));
+    return std::nullopt;
+}
+
+std::optional<double> alphaOf(const Json& value) {
+    if (!value.contains("alpha")) return 1.0;
+    if (!value["alpha"].is_number()) return std::nullopt;
+    return value["alpha"].get<double>();
+}
+
+// {"rgb255": [...]}, {"rgb": [...]}, {"point": [...]}, {"size": [...]}, {"rect": [...]}, {"string": ...}.
+std::optional<LayoutValue> taggedValue(const Json& value) {
+    if (value.size() == 1 && value.contains("string") && value["string"].is_string())
+        return LayoutValue(value["string"].get<std::string>());
+    if (value.size() == 1 && value.contains("point")) {
+        if (auto p = numbers(value["point"], 2)) return LayoutValue(CGPoint{(*p)[0], (*p)[1]});
+    }
+    if (value.size() == 1 && value.contains("size")) {
+        if (auto s = numbers(value["size"], 2)) return LayoutValue(CGSize{(*s)[0], (*s)[1]});
+    }
+    if (value.size() == 1 && value.contains("rect")) {
+        if (auto r = numbers(value["rect"], 4)) return LayoutValue(CGRect((*r)[0], (*r)[1], (*r)[2], (*r)[3]));
+    }
+    const bool hasAlpha = value.contains("alpha");
+    if (value.size() == (hasAlpha ? 2u : 1u)) {
+        const auto alpha = alphaOf(value);
+        if (!alpha) return std::nullopt;
+        if (value.contains("rgb255")) {
+            if (auto c = numbers(value["rgb255"], 3)) return LayoutValue(UIColor::rgb255((*c)[0], (*c)[1], (*c)[2], *alpha));
+        }
+        if (value.contains("rgb")) {
+            if (auto c = numbers(value["rgb"], 3)) return LayoutValue(UIColor((*c)[0], (*c)[1], (*c)[2], *alpha));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LayoutValue> layoutValue(const Json& value) {
+    if (value.is_null()) return LayoutValue();
+    if (value.is_boolean()) return LayoutValue(value.get<bool>());
+    if (value.is_number()) return LayoutValue(value.get<double>());
+    if (value.is_string()) {
+        auto text = value.get<std::string>();
+        if (text.empty() || text.front() != '#') return LayoutValue(std::move(text));
+        if (auto colour = hexColour(text)) return LayoutValue(*colour);
+        return std::nullopt;
+    }
+    if (value.is_array()) return numberArray(value);
+    if (value.is_object()) return taggedValue(value);
+    return std::nullopt;
+}
+
+// --- Building -----------------------------------------------------------------------------------
+
+std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry);
+
+std::shared_ptr<UIView> createObject(LoadContext& context, const Json& entry) {
+    requireMembers(context, entry, {"class", "frame", "outlet", "attributes", "connections", "actions", "subviews"},
+                   "object");
+    if (!entry.contains("class") || !entry["class"].is_string())
+        fail(context, "an object without a \"class\" string");
+    const auto className = entry["class"].get<std::string>();
+    auto view = ViewClassRegistry::shared().make(className);
+    if (!view) fail(context, "unknown " + inClass(className));
+    return view;
+}
+
+void applyFrame(LoadContext& context, const Json& entry, UIView& view, const std::string& className) {
+    if (!entry.contains("frame")) return;
+    auto frame = numbers(entry["frame"], 4);
+    if (!frame) fail(context, inClass(className) + ", key \"frame\": expected [x, y, width, height]");
+    view.setFrame(CGRect((*frame)[0], (*frame)[1], (*frame)[2], (*frame)[3]));
+}
+
+void applyAttributes(LoadContext& context, const Json& entry, UIView& view, const std::string& className) {
+    if (!entry.contains("attributes")) return;
+    const Json& attributes = entry["attributes"];
+    if (!attributes.is_array()) fail(context, inClass(className) + ": \"attributes\" must be a list of [key, value]");
+    for (const auto& attribute : attributes) {
+        if (!attribute.is_array() || attribute.size() != 2 || !attribute[0].is_string())
+            fail(context, inClass(className) + ": every attribute must be [key, value]");
+        const auto key = attribute[0].get<std::string>();
+        const auto value = layoutValue(attribute[1]);
+        if (!value) fail(context, inClass(className) + ", key " + quoted(key) + ": unreadable value " + attribute[1].dump());
+        if (!view.setValueForKey(key, *value)) fail(context, inClass(className) + " has no attribute key " + quoted(key));
+    }
+}
+
+void addSubviews(LoadContext& context, const Json& entry, UIView& view, const std::string& className) {
+    if (!entry.contains("subviews")) return;
+    const Json& subviews = entry["subviews"];
+    if (!subviews.is_array()) fail(context, inClass(className) + ": \"subviews\" must be a list of objects");
+    for (const auto& subviewEntry : subviews) view.addSubview(buildObject(context, subviewEntry));
+}
+
+std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry) {
+    auto view = createObject(context, entry);
+    const auto className = entry["class"].get<std::string>();
+    context.objects.push_back({view, &entry, className});
+    applyFrame(context, entry, *view, className);
+    applyAttributes(context, entry, *view, className);
+    addSubviews(context, entry, *view, className);
+    context.awakeOrder.push_back(view);
+    return view;
+}
+
+// --- Binding to the owner -----------------------------------------------------------------------
+
+const std::shared_ptr<NibOwner>& requireOwner(const LoadContext& context, const std::shared_ptr<NibOwner>& owner,
+                                              const std::string& className, const std::string& what) {
+    if (!owner) fail(context, inClass(className) + ": " + what + " but the layout has no owner");
+    return owner;
+}
+
+void bindOutlet(const LoadContext& context, const LoadedObject& object, const std::shared_ptr<NibOwner>& owner) {
+    if (!object.entry->contains("outlet")) return;
+    const Json& outlet = (*object.entry)["outlet"];
+    if (!outlet.is_string()) fail(context, inClass(object.className) + ": \"outlet\" must be a string");
+    const auto name = outlet.get<std::string>();
+    const auto& target = requireOwner(context, owner, object.className, "outlet " + quoted(name));
+    if (target->connectOutlet(name, object.view)) return;
+    if (!target->hasOutlet(name))
+        fail(context, inClass(object.className) + ": the owner " + quoted(target->ownerClassName()) +
+                          " has no outlet " + quoted(name));
+    fail(context, inClass(object.className) + ": the outlet " + quoted(name) + " of " +
+                      quoted(target->ownerClassName()) + " does not take this class");
+}
+
+void bindConnections(const LoadContext& context, const LoadedObject& object, const std::shared_ptr<NibOwner>& owner) {
+    if (!object.entry->contains("connections")) return;
+    const Json& connections = (*object.entry)["connections"];
+    if (!connections.is_object()) fail(context, inClass(object.className) + ": \"connections\" must be an object");
+    for (const auto& connection : connections.items()) {
+        const auto& role = connection.key();
+        if (connection.value() != "owner")
+            fail(context, inClass(object.className) + ", key " + quoted(role) + ": only \"owner\" can be connected");
+        const auto& target = requireOwner(context, owner, object.className, "connection " + quoted(role));
+        if (!object.view->connectToOwner(role, target))
+            fail(context, inClass(object.className) + " has no connection key " + quoted(role));
+    }
+}
+
+void bindAction(const LoadContext& context, const LoadedObject& object, const Json& action,
+                const std::shared_ptr<NibOwner>& owner) {
+    const auto& className = object.className;
+    if (!action.is_object() || action.size() != 2 || !action.contains("event") || !action.contains("action") ||
+        !action["event"].is_string() || !action["action"].is_string())
+        fail(context, inClass(className) + ": every action must be {\"event\": ..., \"action\": ...}");
+    const auto eventName = action["event"].get<std::string>();
+    const auto actionName = action["action"].get<std::string>();
+    auto event = controlEventNamed(eventName);
+    if (!event) fail(context, inClass(className) + ", key " + quoted(eventName) + ": unknown control event");
+    auto control = std::dynamic_pointer_cast<UIControl>(object.view);
+    if (!control) fail(context, inClass(className) + " is not a control and cannot send " + quoted(actionName));
+    const auto& target = requireOwner(context, owner, className, "action " + quoted(actionName));
+    if (!target->respondsToAction(actionName))
+        fail(context, inClass(className) + ": the owner " + quoted(target->ownerClassName()) + " has no action " +
+                          quoted(actionName));
+    control->addTarget(target, actionName, *event);
+}
+
+void bindActions(const LoadContext& context, const LoadedObject& object, const std::shared_ptr<NibOwner>& owner) {
+    if (!object.entry->contains("actions")) return;
+    const Json& actions = (*object.entry)["actions"];
+    if (!actions.is_array()) fail(context, inClass(object.className) + ": \"actions\" must be a list");
+    for (const auto& action : actions) bindAction(context, object, action, owner);
+}
+
+std::shared_ptr<UIView> loadDocument(LoadContext& context, const Json& document, std::shared_ptr<NibOwner> owner) {
+    requireMembers(context, document, {"class", "root"}, "the file");
+    if (document.contains("class") && !document["class"].is_string())
+        fail(context, "\"class\" must be the owner's class name");
+    if (!document.contains("root")) fail(context, "no \"root\" object");
+    auto root = buildObject(context, document["root"]);
+    if (!owner) owner = std::dynamic_pointer_cast<NibOwner>(root);
+    for (const auto& object : context.objects) {
+        bindOutlet(context, object, owner);
+        bindConnections(context, object, owner);
+        bindActions(context, object, owner);
+    }
+    for (const auto& view : context.awakeOrder) view->awakeFromNib();
+    return root;
+}
+
+std::optional<std::string> layoutText(const std::string& name, const Bundle& bundle) {
+    if (auto text = bundle.contents(layoutsFolder + name, layoutType)) return text;
+    return bundle.contents(name, layoutType);
+}
+}  // namespace
+
+void LayoutLoader::registerFactory(const std::string& className, ViewClassRegistry::Factory factory) {
+    ViewClassRegistry::shared().add(className, std::move(factory));
+}
+
+bool LayoutLoader::isClassRegistered(const std::string& className) {
+    return ViewClassRegistry::shared().contains(className);
+}
+
+bool LayoutLoader::hasLayout(const std::string& name, const std::shared_ptr<Bundle>& bundle) {
+    return bundle && layoutText(name, *bundle).has_value();
+}
+
+std::shared_ptr<UIView> LayoutLoader::load(const std::string& name, const std::shared_ptr<Bundle>& bundle,
+                                           const std::shared_ptr<NibOwner>& owner) {
+    const LoadContext context{name, {}, {}};
+    if (!bundle) fail(context, "no bundle to load it from");
+    auto text = layoutText(name, *bundle);
+    if (!text) fail(context, "not found in bundle " + quoted(bundle->identifier()));
+    return loadFromText(*text, name, owner);
+}
+
+std::shared_ptr<UIView> LayoutLoader::loadFromText(const std::string& text, const std::string& name,
+                                                   const std::shared_ptr<NibOwner>& owner) {
+    LoadContext context{name, {}, {}};
+    const Json document = Json::parse(text, nullptr, /*allow_exceptions*/ false);
+    if (document.is_discarded()) fail(context, "not valid JSON");
+    return loadDocument(context, document, owner);
+}

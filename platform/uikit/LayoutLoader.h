@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/uikit/ViewClassRegistry.h"
+
+#include <memory>
+#include <string>
+
+class Bundle;
+class NibOwner;
+class UIView;
+
+// Builds view trees from layout files. A layout file is a JSON object:
+//
+//   {"class": "HomeVC",                       the owner class it is made for (informative)
+//    "root": {                                 an object:
+//      "class": "UIView",                      a registered view class (required)
+//      "frame": [0, 0, 375, 812],              set first
+//      "outlet": "view",                       the owner's outlet that takes this view
+//      "attributes": [["backgroundColor", "#FFFFFF"], ["tag", 3]],   setValueForKey, in order
+//      "connections": {"dataSource": "owner", "delegate": "owner"},   connectToOwner
+//      "actions": [{"event": "touchUpInside", "action": "backPressed"}],  UIControl::addTarget
+//      "subviews": [ ...objects... ]}}         added in order, after the attributes
+//
+// Values: numbers, Booleans, strings, null (clears); "#RRGGBB" / "#RRGGBBAA" and
+// {"rgb255": [r, g, b], "alpha": a} / {"rgb": [r, g, b], "alpha": a} are colours (every string that
+// starts with "#" must be one; write {"string": "#1"} for such a text); [w, h] and {"size": [w, h]}
+// sizes; {"point": [x, y]} points; [x, y, w, h] and {"rect": [x, y, w, h]} rectangles.
+//
+// Order: every object is created and gets its frame, attributes and subviews (depth first, in file
+// order); then outlets, connections and actions are bound (same order); then every loaded view gets
+// `awakeFromNib`, children before their parent, the root last.
+//
+// A layout file is part of the program: one that is not valid, names an unknown class, attribute
+// key, outlet, role, event or action, or cannot be found is a programming error and stops the
+// program with a message naming the file, the class and the key.
+class LayoutLoader {
+public:
+    // Makes `T` (a UIView, default-constructible through std::make_shared) available to layout
+    // files under `className`.
+    template <typename T>
+    static void registerClass(const std::string& className) {
+        registerFactory(className, [] { return std::make_shared<T>(); });
+    }
+    static void registerFactory(const std::string& className, ViewClassRegistry::Factory factory);
+    static bool isClassRegistered(const std::string& className);
+
+    // Loads the layout file `name` of `bundle` ("layouts/<name>.json", else "<name>.json") and
+    // returns its root object. Outlets, data-source/delegate roles and actions bind to `owner`; with
+    // no owner, a root object that is itself a NibOwner (a cell) takes that part.
+    static std::shared_ptr<UIView> load(const std::string& name, const std::shared_ptr<Bundle>& bundle,
+                                        const std::shared_ptr<NibOwner>& owner);
+    // The same from the file's text; `name` names the layout in messages.
+    static std::shared_ptr<UIView> loadFromText(const std::string& text, const std::string& name,
+                                                const std::shared_ptr<NibOwner>& owner);
+    // Whether `bundle` holds the layout file `name`.
+    static bool hasLayout(const std::string& name, const std::shared_ptr<Bundle>& bundle);
+};

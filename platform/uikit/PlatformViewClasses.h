@@ -1,0 +1,9 @@
+#pragma once
+
+// The platform's own view classes that layout files may name. The shared registry adds them once,
+// on its first use, before anything else registers. Each class appears in PlatformViewClasses.cpp
+// with one line: its own `registerWithLoader()`, or `LayoutLoader::registerClass<T>("Name")`.
+class PlatformViewClasses {
+public:
+    static void registerAll();
+};

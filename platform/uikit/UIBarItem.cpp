@@ -1,0 +1,3 @@
+#include "platform/uikit/UIBarItem.h"
+
+#include "platform/uikit/UIImage.h"

@@ -1,0 +1,13 @@
+#include "platform/uikit/UICollectionViewCell.h"
+
+#include "platform/uikit/LayoutLoader.h"
+
+void UICollectionViewCell::registerWithLoader() {
+    LayoutLoader::registerClass<UICollectionViewCell>("UICollectionViewCell");
+}
+
+void UICollectionViewCell::prepareForReuse() {
+    UICollectionReusableView::prepareForReuse();
+    setSelected(false);
+    setHighlighted(false);
+}

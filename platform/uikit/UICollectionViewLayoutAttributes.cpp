@@ -1,0 +1,28 @@
+#include "platform/uikit/UICollectionViewLayoutAttributes.h"
+
+#include <utility>
+
+UICollectionViewLayoutAttributes::UICollectionViewLayoutAttributes(UICollectionElementCategory category,
+                                                                   std::optional<std::string> kind,
+                                                                   IndexPath path)
+    : indexPath(path), category_(category), kind_(std::move(kind)) {}
+
+UICollectionViewLayoutAttributes UICollectionViewLayoutAttributes::forCell(IndexPath indexPath) {
+    return UICollectionViewLayoutAttributes(UICollectionElementCategory::cell, std::nullopt, indexPath);
+}
+
+UICollectionViewLayoutAttributes UICollectionViewLayoutAttributes::forSupplementaryView(std::string kind,
+                                                                                        IndexPath indexPath) {
+    return UICollectionViewLayoutAttributes(UICollectionElementCategory::supplementaryView, std::move(kind),
+                                            indexPath);
+}
+
+UICollectionViewLayoutAttributes UICollectionViewLayoutAttributes::forDecorationView(std::string kind,
+                                                                                     IndexPath indexPath) {
+    return UICollectionViewLayoutAttributes(UICollectionElementCategory::decorationView, std::move(kind),
+                                            indexPath);
+}
+
+void UICollectionViewLayoutAttributes::setCenter(CGPoint center) {
+    frame.origin = CGPoint{center.x - frame.width() / 2, center.y - frame.height() / 2};
+}

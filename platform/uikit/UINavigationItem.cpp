@@ -1,0 +1,3 @@
+#include "platform/uikit/UINavigationItem.h"
+
+#include "platform/uikit/UIBarButtonItem.h"

@@ -1,0 +1,46 @@
+#include "sandbox/server/ConnectionDropper.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cstdlib>
+
+namespace sandbox {
+
+namespace {
+
+int portOf(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return -1;
+}
+
+bool isConnection(int fd, int localPort, int remotePort) {
+    sockaddr_storage local{};
+    sockaddr_storage remote{};
+    socklen_t localLength = sizeof local;
+    socklen_t remoteLength = sizeof remote;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0) return false;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteLength) != 0) return false;
+    return portOf(local) == localPort && portOf(remote) == remotePort;
+}
+
+}  // namespace
+
+bool ConnectionDropper::drop(int localPort, int remotePort) {
+    DIR* descriptors = opendir("/proc/self/fd");
+    if (descriptors == nullptr) return false;
+    bool dropped = false;
+    while (const dirent* entry = readdir(descriptors)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd <= 2 || fd == dirfd(descriptors) || !isConnection(fd, localPort, remotePort)) continue;
+        dropped = ::shutdown(fd, SHUT_RDWR) == 0;
+        break;
+    }
+    closedir(descriptors);
+    return dropped;
+}
+
+}  // namespace sandbox

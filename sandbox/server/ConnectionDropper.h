@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sandbox {
+
+// Cuts the server side of a connection, identified by its two ports, without sending anything:
+// the socket is shut down (not closed; the server closes it as usual afterwards).
+class ConnectionDropper {
+public:
+    static bool drop(int localPort, int remotePort);
+};
+
+}  // namespace sandbox

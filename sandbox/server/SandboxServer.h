@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sandbox/server/RecordedRequest.h"
+#include "sandbox/server/ScriptedReply.h"
+
+namespace sandbox {
+
+// The SDK's sandbox server on 127.0.0.1: every endpoint with sample data, the credential check,
+// the asset files, scripted replies for tests and a record of the requests received. It serves
+// from its own threads; everything here may be called from any thread.
+class SandboxServer {
+public:
+    static constexpr const char* apiBasePath = "/sdk/api/v1";
+
+    SandboxServer();
+    ~SandboxServer();
+    SandboxServer(const SandboxServer&) = delete;
+    SandboxServer& operator=(const SandboxServer&) = delete;
+
+    // Before start(): the sample data directory (default: the source tree's sandbox/data).
+    void setDataDirectory(std::string directory);
+    // Listens (port 0: a free port) and returns the port once connections are accepted.
+    // Throws std::runtime_error when the port cannot be bound or the sample data cannot be read.
+    int start(int port = 0);
+    void stop();
+    int port() const;
+
+    std::string baseURL() const;       // "http://127.0.0.1:<port>/sdk/api/v1"
+    std::string assetBaseURL() const;  // "http://127.0.0.1:<port>/assets/"
+
+    // The next request to `path` (below the API base; a leading "/" does not matter) gets this
+    // reply instead of the normal one, bypassing the credential check. Several queue up.
+    void scriptNextReply(std::string path, ScriptedReply reply);
+    std::vector<RecordedRequest> requests() const;
+    void clearRequests();
+    // Raw paths (below "/assets/") of the asset requests received.
+    std::vector<std::string> assetRequests() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "platform/net/ParameterEncoding.h"
+#include "platform/net/Reachability.h"
+#include "tests/platform/net/LoopbackFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = NetworkError::Kind;
+
+class HTTPSessionTest : public LoopbackFixture {};
+
+TEST_F(HTTPSessionTest, GetDeliversStatusHeadersAndBody) {
+    const DataResponse response = send(apiRequest("/QuilCategories/main-categories"));
+    EXPECT_FALSE(response.error.has_value()) << response.error->localizedDescription();
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.value("content-type"), "application/json");
+    EXPECT_NE(response.body.find("uploads/categories/health.png"), std::string::npos);
+    EXPECT_GT(response.duration.count(), 0);
+
+    const auto requests = server().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, "/QuilCategories/main-categories");
+}
+
+TEST_F(HTTPSessionTest, PostSendsTheFormBodyWithItsContentType) {
+    URLRequest request = apiRequest("SDKAuth/auth", false);
+    request.method = HTTPMethod::POST;
+    request.setValue("iOS", "User-Agent");
+    ParameterEncoding::encodeURL(request, {{"ClientId", QUIL_CLIENT_ID_VALUE}, {"deviceId", "device 1"}});
+    const DataResponse response = send(request);
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_NE(response.body.find("\"modules\":[1,4]"), std::string::npos) << response.body;
+
+    const auto recorded = server().requests().at(0);
+    EXPECT_EQ(recorded.method, "POST");
+    EXPECT_EQ(recorded.body, std::string("ClientId=") + QUIL_CLIENT_ID_VALUE + "&deviceId=device%201");
+    EXPECT_EQ(recorded.header("Content-Type"), "application/x-www-form-urlencoded; charset=utf-8");
+    EXPECT_EQ(recorded.header("User-Agent"), "iOS");
+    EXPECT_EQ(recorded.header("Expect"), std::nullopt);
+}
+
+TEST_F(HTTPSessionTest, SendsNoHeaderTheRequestDidNotSet) {
+    URLRequest get = apiRequest("QuilCategories/main-categories");
+    send(get);
+    URLRequest post = apiRequest("QuilCategories/main-categories");
+    post.method = HTTPMethod::POST;
+    post.body = "raw";
+    send(post);
+    const auto requests = server().requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& recorded : requests) {
+        EXPECT_EQ(recorded.header("User-Agent"), std::nullopt) << recorded.method;
+        EXPECT_EQ(recorded.header("Expect"), std::nullopt) << recorded.method;
+        EXPECT_EQ(recorded.header("Content-Type"), std::nullopt) << recorded.method;
+        EXPECT_EQ(recorded.header("Authorization"), QUIL_SDK_AUTHORIZATION_VALUE);
+    }
+    EXPECT_EQ(requests[1].body, "raw");
+}
+
+TEST_F(HTTPSessionTest, CompletionRunsLaterOnTheLoopExactlyOnce) {
+    int calls = 0;
+    session().dataTask(apiRequest("QuilCategories/main-categories"), [&](DataResponse) { ++calls; });
+    URLRequest badHeader = apiRequest("QuilCategories/main-categories");
+    badHeader.setValue("v\r\nX-Injected: 1", "AppVersion");
+    std::optional<DataResponse> rejected;
+    session().dataTask(badHeader, [&](DataResponse response) { rejected = std::move(response); });
+    URLRequest otherScheme(*URL::parse("ftp://127.0.0.1/file"));
+    std::optional<DataResponse> unsupported;
+    session().dataTask(otherScheme, [&](DataResponse response) { unsupported = std::move(response); });
+
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(rejected.has_value());
+    EXPECT_FALSE(unsupported.has_value());
+    EXPECT_EQ(session().tasksInFlight(), 3u);
+
+    drainLoop();
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(rejected.has_value());
+    EXPECT_EQ(rejected->error->kind(), Kind::other);
+    ASSERT_TRUE(unsupported.has_value());
+    EXPECT_EQ(unsupported->error->kind(), Kind::other);
+    EXPECT_EQ(session().tasksInFlight(), 0u);
+    EXPECT_EQ(server().requests().size(), 1u) << "the request with a broken header must not be sent";
+}
+
+TEST_F(HTTPSessionTest, HundredRequestsInFlightAllCompleteOnTheLoopThread) {
+    constexpr int count = 100;
+    std::vector<int> calls(count, 0);
+    std::vector<std::optional<int>> statuses(count);
+    const auto loopThread = std::this_thread::get_id();
+    bool allOnLoopThread = true;
+    for (int i = 0; i < count; ++i) {
+        session().dataTask(apiRequest("QuilCategories/main-categories"), [&, i](DataResponse response) {
+            ++calls[i];
+            statuses[i] = response.statusCode;
+            allOnLoopThread = allOnLoopThread && std::this_thread::get_id() == loopThread;
+        });
+    }
+    EXPECT_EQ(session().tasksInFlight(), static_cast<std::size_t>(count));
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return session().tasksInFlight() == 0; }, 30s));
+    EXPECT_TRUE(allOnLoopThread);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(calls[i], 1) << i;
+        EXPECT_EQ(statuses[i], 200) << i;
+    }
+    EXPECT_EQ(server().requests().size(), static_cast<std::size_t>(count));
+}
+
+TEST_F(HTTPSessionTest, CancelAllEndsTransfersInFlightWithTheCancelledError) {
+    server().scriptNextReply("slow", sandbox::ScriptedReply::reply(200, "{}").delayedBy(5s));
+    std::vector<DataResponse> received;
+    session().dataTask(apiRequest("slow"), [&](DataResponse response) { received.push_back(std::move(response)); });
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return !server().requests().empty(); }, 10s));
+
+    const auto started = std::chrono::steady_clock::now();
+    session().cancelAll();
+    EXPECT_TRUE(received.empty()) << "cancelAll must not call the completion itself";
+    drainLoop();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(received[0].isCancelled());
+    EXPECT_EQ(received[0].error->localizedDescription(), "Request explicitly cancelled.");
+    EXPECT_EQ(received[0].statusCode, std::nullopt);
+    EXPECT_EQ(session().tasksInFlight(), 0u);
+}
+
+TEST_F(HTTPSessionTest, CancelAllReplacesARepliesAlreadyQueuedOnTheLoop) {
+    std::vector<DataResponse> received;
+    session().dataTask(apiRequest("QuilCategories/main-categories"),
+                       [&](DataResponse response) { received.push_back(std::move(response)); });
+    // Stop as soon as the transfer has ended: its reply is then posted but not yet delivered.
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return session().transfersRunning() == 0; }, 10s));
+    ASSERT_TRUE(received.empty());
+    ASSERT_EQ(session().tasksInFlight(), 1u);
+
+    session().cancelAll();
+    session().cancelAll();
+    drainLoop();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(received[0].isCancelled());
+    EXPECT_EQ(received[0].statusCode, std::nullopt);
+    EXPECT_TRUE(received[0].body.empty());
+}
+
+TEST_F(HTTPSessionTest, CancelStopsOnlyThatTask) {
+    std::optional<DataResponse> first;
+    std::optional<DataResponse> second;
+    const auto firstId = session().dataTask(apiRequest("QuilCategories/main-categories"),
+                                            [&](DataResponse response) { first = std::move(response); });
+    session().dataTask(apiRequest("QuilCategories/main-categories"),
+                       [&](DataResponse response) { second = std::move(response); });
+    session().cancel(firstId);
+    drainLoop();
+    session().cancel(firstId);  // already delivered: nothing happens
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->isCancelled());
+    EXPECT_EQ(second->statusCode, 200);
+}
+
+TEST_F(HTTPSessionTest, ADestroyedSessionStillCompletesItsTasksAsCancelled) {
+    server().scriptNextReply("slow", sandbox::ScriptedReply::reply(200, "{}").delayedBy(5s));
+    int calls = 0;
+    bool cancelled = false;
+    {
+        HTTPSession shortLived(RunLoop::main());
+        shortLived.dataTask(apiRequest("slow"), [&](DataResponse response) {
+            ++calls;
+            cancelled = response.isCancelled();
+        });
+    }
+    EXPECT_EQ(calls, 0);
+    drainLoop();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(cancelled);
+}
+
+TEST_F(HTTPSessionTest, AStalledReplyTimesOutAfterTheTimeout) {
+    session().setTimeoutOverride(300ms);
+    server().scriptNextReply("stalled", sandbox::ScriptedReply::reply(200, "{}").delayedBy(10s));
+    const auto started = std::chrono::steady_clock::now();
+    const DataResponse response = send(apiRequest("stalled"));
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(response.error.has_value());
+    EXPECT_EQ(response.error->kind(), Kind::timedOut) << response.error->localizedDescription();
+    EXPECT_EQ(response.statusCode, std::nullopt);
+    EXPECT_GE(elapsed, 300ms);
+    EXPECT_LT(elapsed, 3s);
+}
+
+TEST_F(HTTPSessionTest, BrokenConnectionsGiveAnErrorResponse) {
+    server().scriptNextReply("dropped", sandbox::ScriptedReply::droppedConnection());
+    const DataResponse dropped = send(apiRequest("dropped"));
+    ASSERT_TRUE(dropped.error.has_value());
+    EXPECT_EQ(dropped.error->kind(), Kind::connectionLost) << dropped.error->localizedDescription();
+    EXPECT_EQ(dropped.statusCode, std::nullopt);
+
+    server().scriptNextReply("half", sandbox::ScriptedReply::droppedMidBody(std::string(4096, 'x')));
+    const DataResponse half = send(apiRequest("half"));
+    ASSERT_TRUE(half.error.has_value());
+    EXPECT_EQ(half.error->kind(), Kind::connectionLost) << half.error->localizedDescription();
+    EXPECT_TRUE(half.body.empty());
+
+    const DataResponse after = send(apiRequest("QuilCategories/main-categories"));
+    EXPECT_EQ(after.statusCode, 200);
+}
+
+TEST_F(HTTPSessionTest, ARefusedConnectionGivesCannotConnect) {
+    // A bound socket that does not listen refuses connections, and keeps its port taken meanwhile.
+    const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(socketFd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x";
+
+    const DataResponse response = send(URLRequest(*URL::parse(url)));
+    ::close(socketFd);
+    ASSERT_TRUE(response.error.has_value());
+    EXPECT_EQ(response.error->kind(), Kind::cannotConnect) << response.error->localizedDescription();
+    EXPECT_EQ(response.statusCode, std::nullopt);
+}
+
+TEST_F(HTTPSessionTest, BodiesOverTheLimitFailAsInvalidResponse) {
+    session().setBodyLimitOverride(1000);
+    server().scriptNextReply("exact", sandbox::ScriptedReply::reply(200, std::string(1000, 'a')));
+    EXPECT_EQ(send(apiRequest("exact")).body.size(), 1000u);
+
+    server().scriptNextReply("sized", sandbox::ScriptedReply::reply(200, std::string(1001, 'a')));
+    server().scriptNextReply("chunked", sandbox::ScriptedReply::reply(200, std::string(5000, 'a')).inChunks());
+    for (const char* path : {"sized", "chunked"}) {
+        const DataResponse response = send(apiRequest(path));
+        ASSERT_TRUE(response.error.has_value()) << path;
+        EXPECT_EQ(response.error->kind(), Kind::invalidResponse) << path;
+        EXPECT_TRUE(response.body.empty()) << path;
+    }
+}
+
+TEST_F(HTTPSessionTest, TheRealLimitIs64MiB) {
+    server().scriptNextReply("huge", sandbox::ScriptedReply::reply(200, std::string(HTTPSession::maximumBodySize + 1, 'a')));
+    const DataResponse response = send(apiRequest("huge"));
+    ASSERT_TRUE(response.error.has_value());
+    EXPECT_EQ(response.error->kind(), Kind::invalidResponse);
+}
+
+TEST_F(HTTPSessionTest, RedirectsAreFollowed) {
+    server().scriptNextReply("moved", sandbox::ScriptedReply::reply(302).withHeader(
+                                          "Location", "/sdk/api/v1/QuilCategories/main-categories"));
+    const DataResponse response = send(apiRequest("moved"));
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_NE(response.body.find("health.png"), std::string::npos);
+    EXPECT_EQ(server().requests().size(), 2u);
+}
+
+TEST_F(HTTPSessionTest, ErrorStatusesAreRepliesNotTransportErrors) {
+    server().scriptNextReply("broken", sandbox::ScriptedReply::reply(500, "not json"));
+    const DataResponse response = send(apiRequest("broken"));
+    EXPECT_FALSE(response.error.has_value());
+    EXPECT_EQ(response.statusCode, 500);
+    EXPECT_EQ(response.body, "not json");
+}
+
+TEST(ReachabilityTest, LoopbackCountsAndTestsCanForceTheAnswer) {
+    EXPECT_TRUE(Reachability::isReachable());
+    Reachability::force(false);
+    EXPECT_FALSE(Reachability::isReachable());
+    Reachability::force(true);
+    EXPECT_TRUE(Reachability::isReachable());
+    Reachability::force(std::nullopt);
+    EXPECT_TRUE(Reachability::isReachable());
+}
+
+}  // namespace

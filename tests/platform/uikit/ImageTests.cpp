@@ -1,0 +1,223 @@
+#include "platform/foundation/Bundle.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScreen.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void appendBytes(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+std::vector<unsigned char> pixels(int width, int height) {
+    return std::vector<unsigned char>(static_cast<std::size_t>(width * height * 3), 0x7f);
+}
+
+std::string pngBytes(int width, int height) {
+    std::string bytes;
+    auto data = pixels(width, height);
+    stbi_write_png_to_func(appendBytes, &bytes, width, height, 3, data.data(), width * 3);
+    return bytes;
+}
+
+std::string jpegBytes(int width, int height) {
+    std::string bytes;
+    auto data = pixels(width, height);
+    stbi_write_jpg_to_func(appendBytes, &bytes, width, height, 3, data.data(), 90);
+    return bytes;
+}
+
+// A main bundle in a fresh directory, put back afterwards.
+class TemporaryMainBundle : public testing::Test {
+protected:
+    void SetUp() override {
+        savedPath_ = Bundle::mainBundlePath();
+        std::string pattern = (std::filesystem::temp_directory_path() / "uikit-bundle-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        Bundle::setMainBundlePath(root_);
+    }
+    void TearDown() override {
+        Bundle::setMainBundlePath(savedPath_);
+        std::filesystem::remove_all(root_);
+        UIScreen::main().setScale(3);
+    }
+    void write(const std::string& relative, const std::string& bytes) {
+        auto path = root_ / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    std::filesystem::path root_;
+
+private:
+    std::filesystem::path savedPath_;
+};
+
+TEST(UIImageFromData, PngAndJpegAreImagesWithTheirPixelSize) {
+    auto png = UIImage::fromData(pngBytes(4, 3));
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->size(), (CGSize{4, 3}));
+    EXPECT_EQ(png->scale(), 1);
+    EXPECT_EQ(png->imageOrientation(), UIImageOrientation::up);
+    auto jpeg = UIImage::fromData(jpegBytes(16, 8));
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(jpeg->size(), (CGSize{16, 8}));
+}
+
+TEST(UIImageFromData, AnythingElseIsNoImage) {
+    const std::string png = pngBytes(8, 8);
+    const std::vector<std::string> garbage = {
+        "",
+        "not an image at all",
+        "{\"status\":true,\"data\":[]}",
+        "<html><body>404</body></html>",
+        png.substr(0, png.size() / 2),  // a truncated picture
+        std::string(64, '\0'),
+    };
+    for (const auto& bytes : garbage) EXPECT_EQ(UIImage::fromData(bytes), nullptr) << bytes.size() << " bytes";
+}
+
+TEST(UIImageFromData, AHugeDeclaredSizeIsRefusedWithoutDecoding) {
+    // A PNG header that claims 30000 x 30000 pixels.
+    std::string png = pngBytes(1, 1);
+    auto putBigEndian = [&png](std::size_t at, unsigned value) {
+        for (int i = 0; i < 4; ++i) png[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    putBigEndian(16, 30000);
+    putBigEndian(20, 30000);
+    EXPECT_EQ(UIImage::fromData(png), nullptr);
+}
+
+TEST(UIImageFilledRect, SizeScaleAndFill) {
+    auto image = UIImage::filledRect(UIColor::white().cgColor(), CGSize{10.5, 2}, 2);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), (CGSize{10.5, 2}));
+    EXPECT_EQ(image->scale(), 2);
+    ASSERT_NE(image->cgImage(), nullptr);
+    EXPECT_EQ(image->cgImage()->width(), 21);
+    EXPECT_EQ(image->cgImage()->height(), 4);
+    EXPECT_EQ(image->cgImage()->fillColor(), UIColor::white().cgColor());
+}
+
+TEST(UIImageFilledRect, ScaleZeroMeansTheMainScreensScale) {
+    auto image = UIImage::filledRect(UIColor::red().cgColor(), CGSize{1, 1}, 0);
+    EXPECT_EQ(image->scale(), UIScreen::main().scale());
+}
+
+TEST(UIImageFilledRect, ASizeWithoutAreaGivesAnEmptyImage) {
+    for (CGSize size : {CGSize{0, 10}, CGSize{10, 0}, CGSize{-5, 3}, CGSize{0, 0}}) {
+        auto image = UIImage::filledRect(UIColor::white().cgColor(), size, 3);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->isEmpty());
+        EXPECT_EQ(image->size(), (CGSize{0, 0}));
+    }
+}
+
+TEST(UIImageOrientationTest, MirroredImageSharesTheBitmapAndScale) {
+    auto image = UIImage::filledRect(UIColor::white().cgColor(), CGSize{30, 10}, 3);
+    auto mirrored = image->withOrientation(UIImageOrientation::upMirrored);
+    EXPECT_EQ(mirrored->cgImage(), image->cgImage());
+    EXPECT_EQ(mirrored->scale(), 3);
+    EXPECT_EQ(mirrored->imageOrientation(), UIImageOrientation::upMirrored);
+    EXPECT_EQ(mirrored->size(), (CGSize{30, 10}));
+    // Set, not toggled: mirroring again keeps it mirrored once.
+    EXPECT_EQ(mirrored->withOrientation(UIImageOrientation::upMirrored)->imageOrientation(),
+              UIImageOrientation::upMirrored);
+    EXPECT_EQ(image->imageOrientation(), UIImageOrientation::up);
+    EXPECT_EQ(image->withOrientation(UIImageOrientation::left)->size(), (CGSize{10, 30}));
+}
+
+TEST_F(TemporaryMainBundle, NamedImagesComeFromTheMainBundle) {
+    write("Logo.png", pngBytes(30, 20));
+    write("Images/carAvatar.jpg", jpegBytes(12, 12));
+    write("Broken.png", "this is no picture");
+
+    auto logo = UIImage::named("Logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->size(), (CGSize{30, 20}));
+    EXPECT_EQ(logo->scale(), 1);
+    EXPECT_EQ(logo->name(), "Logo");
+    ASSERT_NE(UIImage::named("carAvatar"), nullptr);
+    EXPECT_NE(UIImage::named("Logo.png"), nullptr);
+
+    EXPECT_EQ(UIImage::named("wedAvatar"), nullptr);
+    EXPECT_EQ(UIImage::named(""), nullptr);
+    EXPECT_EQ(UIImage::named("Broken"), nullptr);
+    EXPECT_EQ(UIImage::named("../Logo"), nullptr);
+}
+
+TEST_F(TemporaryMainBundle, TheScreensScaleIsPreferred) {
+    write("Arrow.png", pngBytes(10, 10));
+    write("Arrow@2x.png", pngBytes(20, 20));
+    write("Arrow@3x.png", pngBytes(30, 30));
+    UIScreen::main().setScale(2);
+    auto atTwo = UIImage::named("Arrow");
+    ASSERT_NE(atTwo, nullptr);
+    EXPECT_EQ(atTwo->scale(), 2);
+    EXPECT_EQ(atTwo->size(), (CGSize{10, 10}));
+    UIScreen::main().setScale(3);
+    EXPECT_EQ(UIImage::named("Arrow")->scale(), 3);
+    EXPECT_EQ(UIImage::named("Arrow")->size(), (CGSize{10, 10}));
+}
+
+TEST_F(TemporaryMainBundle, ImageViewTakesANamedImageByKey) {
+    write("Logo.png", pngBytes(5, 5));
+    UIImageView view;
+    EXPECT_TRUE(view.setValueForKey("image", "Logo"));
+    ASSERT_NE(view.image(), nullptr);
+    EXPECT_EQ(view.image()->name(), "Logo");
+    EXPECT_TRUE(view.setValueForKey("image", "missing"));
+    EXPECT_EQ(view.image(), nullptr);
+    EXPECT_TRUE(view.setValueForKey("contentMode", "scaleAspectFit"));
+    EXPECT_EQ(view.contentMode(), UIViewContentMode::scaleAspectFit);
+}
+
+TEST_F(TemporaryMainBundle, FontsAreInstalledByTheMainBundle) {
+    write("Cairo-Bold.ttf", "font");
+    write("Fonts/Cairo-Regular.otf", "font");
+
+    auto bold = UIFont::named("Cairo-Bold", 14);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(bold->fontName(), "Cairo-Bold");
+    EXPECT_EQ(bold->pointSize(), 14);
+    EXPECT_NE(UIFont::named("Cairo-Regular", 12), nullptr);
+    EXPECT_EQ(UIFont::named("Cairo-SemiBold", 12), nullptr);
+    EXPECT_EQ(UIFont::named("Cairo", 12), nullptr);
+    EXPECT_EQ(UIFont::named("", 12), nullptr);
+    EXPECT_NE(UIFont::named("Helvetica", 12), nullptr);
+    EXPECT_NE(UIFont::named(".SFUI-Regular", 12), nullptr);
+}
+
+TEST_F(TemporaryMainBundle, LayoutFilesNameInstalledFonts) {
+    write("Fonts/Cairo-Bold.ttf", "font");
+    UILabel label;
+    EXPECT_TRUE(label.setValueForKey("font", "Cairo-Bold 14"));
+    EXPECT_EQ(label.font()->fontName(), "Cairo-Bold");
+    EXPECT_EQ(label.font()->pointSize(), 14);
+}
+
+TEST(UIFontTest, SystemFontsAndSizes) {
+    auto regular = UIFont::systemFont(17);
+    EXPECT_EQ(regular->fontName(), ".SFUI-Regular");
+    EXPECT_EQ(UIFont::systemFont(22, UIFontWeight::medium)->fontName(), ".SFUI-Medium");
+    EXPECT_EQ(UIFont::boldSystemFont(15)->fontName(), ".SFUI-Bold");
+    EXPECT_EQ(*regular->withSize(9), *UIFont::systemFont(9));
+    EXPECT_FALSE(*regular == *UIFont::systemFont(16));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "platform/uikit/Geometry.h"
+#include "platform/uikit/UIView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct IntersectCase {
+    CGRect a;
+    CGRect b;
+    bool intersects;
+};
+
+TEST(CGRectIntersects, TouchingEdgesDoNotCount) {
+    const IntersectCase cases[] = {
+        {{0, 0, 10, 10}, {5, 5, 10, 10}, true},       // overlap
+        {{0, 0, 10, 10}, {2, 2, 3, 3}, true},         // contained
+        {{0, 0, 10, 10}, {10, 0, 10, 10}, false},     // right edge touches
+        {{0, 0, 10, 10}, {0, 10, 10, 10}, false},     // bottom edge touches
+        {{0, 0, 10, 10}, {10, 10, 5, 5}, false},      // corners touch
+        {{0, 0, 10, 10}, {9.5, 9.5, 5, 5}, true},     // a half-point overlap
+        {{0, 0, 10, 10}, {20, 20, 5, 5}, false},      // apart
+        {{0, 0, 10, 10}, {5, 5, 0, 10}, false},       // no width
+        {{0, 0, 0, 0}, {0, 0, 0, 0}, false},          // empty
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a.intersects(c.b), c.intersects) << c.b.minX() << "," << c.b.minY();
+        EXPECT_EQ(c.b.intersects(c.a), c.intersects) << "symmetric";
+    }
+}
+
+TEST(UIViewTags, ViewWithTagFindsTheViewItselfFirstThenDescendantsDepthFirst) {
+    auto root = std::make_shared<UIView>();
+    auto branch = std::make_shared<UIView>();
+    auto deep = std::make_shared<UIView>();
+    auto sibling = std::make_shared<UIView>();
+    root->addSubview(branch);
+    branch->addSubview(deep);
+    root->addSubview(sibling);
+    deep->setTag(1);
+    sibling->setTag(1);
+
+    EXPECT_EQ(root->viewWithTag(1), deep);  // depth first: the branch comes before the sibling
+    root->setTag(1);
+    EXPECT_EQ(root->viewWithTag(1), root);
+    EXPECT_EQ(root->viewWithTag(0), branch);
+    EXPECT_EQ(root->viewWithTag(7), nullptr);
+}
+
+TEST(UIViewHierarchy, RemovingFromTheSuperviewReleasesTheView) {
+    auto parent = std::make_shared<UIView>();
+    std::weak_ptr<UIView> watch;
+    {
+        auto child = std::make_shared<UIView>();
+        auto grandchild = std::make_shared<UIView>();
+        child->addSubview(grandchild);
+        parent->addSubview(child);
+        watch = child;
+    }
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(watch.lock()->superview(), parent);
+    watch.lock()->removeFromSuperview();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(parent->subviews().empty());
+}
+
+TEST(UIViewHierarchy, AViewCannotBecomeItsOwnAncestor) {
+    auto parent = std::make_shared<UIView>();
+    auto child = std::make_shared<UIView>();
+    parent->addSubview(child);
+    child->addSubview(parent);
+    child->addSubview(child);
+    EXPECT_EQ(parent->superview(), nullptr);
+    EXPECT_TRUE(child->subviews().empty());
+}
+
+// Records its layouts in a shared journal.
+class JournalView : public UIView {
+public:
+    JournalView(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
+    void layoutSubviews() override { journal_.push_back(name_); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& journal_;
+};
+
+TEST(UIViewLayout, TheLayoutPassRunsTopDownAndOnlyWhereNeeded) {
+    std::vector<std::string> journal;
+    auto root = std::make_shared<JournalView>("root", journal);
+    auto a = std::make_shared<JournalView>("a", journal);
+    auto a1 = std::make_shared<JournalView>("a1", journal);
+    auto b = std::make_shared<JournalView>("b", journal);
+    root->addSubview(a);
+    a->addSubview(a1);
+    root->addSubview(b);
+
+    root->layoutIfNeeded();
+    EXPECT_EQ(journal, (std::vector<std::string>{"root", "a", "a1", "b"}));
+
+    journal.clear();
+    root->layoutIfNeeded();
+    EXPECT_TRUE(journal.empty());
+
+    a1->setNeedsLayout();
+    b->setFrame(CGRect(0, 0, 50, 50));  // a new size needs layout
+    root->layoutIfNeeded();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a1", "b"}));
+}
+
+struct InputCase {
+    const char* name;
+    bool parentHidden;
+    bool parentInteractive;
+    bool grandparentHidden;
+    bool viewInteractive;
+    bool receives;
+};
+
+TEST(UIViewInput, CanReceiveInputLooksThroughEveryAncestor) {
+    const InputCase cases[] = {
+        {"all visible", false, true, false, true, true},
+        {"parent hidden", true, true, false, true, false},
+        {"parent not interactive", false, false, false, true, false},
+        {"grandparent hidden", false, true, true, true, false},
+        {"view not interactive", false, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        auto grandparent = std::make_shared<UIView>();
+        auto parent = std::make_shared<UIView>();
+        auto view = std::make_shared<UIView>();
+        grandparent->addSubview(parent);
+        parent->addSubview(view);
+        parent->setHidden(c.parentHidden);
+        parent->setUserInteractionEnabled(c.parentInteractive);
+        grandparent->setHidden(c.grandparentHidden);
+        view->setUserInteractionEnabled(c.viewInteractive);
+        EXPECT_EQ(view->canReceiveInput(), c.receives) << c.name;
+    }
+}
+
+}  // namespace
