@@ -1,6 +1,11 @@
 # Helpers that keep every folder's CMakeLists.txt a few lines long.
 
 set(QUIL_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# g++ 12 reports a false -Wrestrict inside libstdc++ for `"text" + std::string` at -O2 and above
+# (GCC bug 105329); it says nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QUIL_WARNINGS -Wno-restrict)
+endif()
 
 if(QUIL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
