@@ -17,6 +17,18 @@ int portOf(const sockaddr_storage& address) {
     return -1;
 }
 
+// The remote port of an accepted connection on `localPort`, or -1 for any other descriptor.
+int acceptedPeerPort(int fd, int localPort) {
+    sockaddr_storage local{};
+    sockaddr_storage remote{};
+    socklen_t localLength = sizeof local;
+    socklen_t remoteLength = sizeof remote;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0) return -1;
+    if (portOf(local) != localPort) return -1;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteLength) != 0) return -1;
+    return portOf(remote);
+}
+
 bool isConnection(int fd, int localPort, int remotePort) {
     sockaddr_storage local{};
     sockaddr_storage remote{};
@@ -41,6 +53,17 @@ bool ConnectionDropper::drop(int localPort, int remotePort) {
     }
     closedir(descriptors);
     return dropped;
+}
+
+void ConnectionDropper::dropAll(int localPort) {
+    DIR* descriptors = opendir("/proc/self/fd");
+    if (descriptors == nullptr) return;
+    while (const dirent* entry = readdir(descriptors)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd <= 2 || fd == dirfd(descriptors)) continue;
+        if (acceptedPeerPort(fd, localPort) > 0) ::shutdown(fd, SHUT_RDWR);
+    }
+    closedir(descriptors);
 }
 
 }  // namespace sandbox

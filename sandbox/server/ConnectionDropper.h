@@ -7,6 +7,9 @@ namespace sandbox {
 class ConnectionDropper {
 public:
     static bool drop(int localPort, int remotePort);
+    // Cuts every connection accepted on `localPort`, so idle keep-alive connections do not hold
+    // a stopping server for the keep-alive time-out.
+    static void dropAll(int localPort);
 };
 
 }  // namespace sandbox

@@ -132,6 +132,7 @@ void SandboxServer::stop() {
     }
     impl_->stopping.notify_all();
     impl_->server->stop();
+    ConnectionDropper::dropAll(impl_->port);
     if (impl_->listener.joinable()) impl_->listener.join();
     impl_->server.reset();
 }

@@ -1,0 +1,240 @@
+// The HTTP client against plain libcurl, and the strict decoding against parsing alone:
+//   executeQuery round trip (main categories from the in-process sandbox, decoded into a model)
+//     vs a plain libcurl easy GET of the same URL and headers          target median ratio <= 1.15
+//   a 1,000-element paged reply decoded with the field tables
+//     vs nlohmann::json::parse of the same text                        target median ratio <= 1.6
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "bench/net/LoopbackBench.h"
+#include "platform/foundation/Console.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/net/Reachability.h"
+#include "quil/core/APICLient.h"
+#include "quil/core/APIConstants.h"
+#include "quil/core/enums/ContactType.h"
+#include "quil/core/enums/MainCategoriesEnum.h"
+#include "quil/core/json/FieldTable.h"
+#include "quil/core/records/ServiceBranch.h"
+#include "quil/core/records/ServiceContacts.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quil {
+
+struct BenchCategory {
+    std::int64_t id = 0;
+    std::string name;
+    std::optional<std::string> description;
+    MainCategoriesEnum type = MainCategoriesEnum::Health;
+    std::optional<std::string> imageUrl;
+    std::optional<bool> isFeatured;
+
+    static const FieldTable<BenchCategory>& fields() {
+        static const auto table = FieldTable<BenchCategory>()
+                                      .field("id", &BenchCategory::id)
+                                      .field("name", &BenchCategory::name)
+                                      .field("description", &BenchCategory::description)
+                                      .field("type", &BenchCategory::type)
+                                      .field("imageUrl", &BenchCategory::imageUrl)
+                                      .field("isFeatured", &BenchCategory::isFeatured);
+        return table;
+    }
+};
+
+struct BenchCategoriesModel {
+    bool status = false;
+    std::optional<std::vector<BenchCategory>> data;
+
+    static const FieldTable<BenchCategoriesModel>& fields() {
+        static const auto table = FieldTable<BenchCategoriesModel>()
+                                      .field("status", &BenchCategoriesModel::status)
+                                      .field("data", &BenchCategoriesModel::data);
+        return table;
+    }
+};
+
+// A provider as the paged provider lists carry it.
+struct BenchProvider {
+    std::int64_t id = 0;
+    std::string name;
+    std::optional<std::string> image;
+    std::optional<std::string> about;
+    std::optional<double> rate;
+    std::optional<int> reviewsCount;
+    std::optional<bool> hasOffer;
+    std::optional<std::vector<ServiceBranch>> branches;
+    std::optional<std::vector<ServiceContacts>> contacts;
+
+    static const FieldTable<BenchProvider>& fields() {
+        static const auto table = FieldTable<BenchProvider>()
+                                      .field("id", &BenchProvider::id)
+                                      .field("name", &BenchProvider::name)
+                                      .field("image", &BenchProvider::image)
+                                      .field("about", &BenchProvider::about)
+                                      .field("rate", &BenchProvider::rate)
+                                      .field("reviewsCount", &BenchProvider::reviewsCount)
+                                      .field("hasOffer", &BenchProvider::hasOffer)
+                                      .field("branches", &BenchProvider::branches)
+                                      .field("contacts", &BenchProvider::contacts);
+        return table;
+    }
+};
+
+struct BenchPagedModel {
+    std::optional<int> totalRecords;
+    std::optional<int> totalPages;
+    std::optional<int> pageSize;
+    std::optional<int> currentPage;
+    std::optional<std::vector<BenchProvider>> data;
+    bool status = false;
+
+    static const FieldTable<BenchPagedModel>& fields() {
+        static const auto table = FieldTable<BenchPagedModel>()
+                                      .field("totalRecords", &BenchPagedModel::totalRecords)
+                                      .field("totalPages", &BenchPagedModel::totalPages)
+                                      .field("pageSize", &BenchPagedModel::pageSize)
+                                      .field("currentPage", &BenchPagedModel::currentPage)
+                                      .field("data", &BenchPagedModel::data)
+                                      .field("status", &BenchPagedModel::status);
+        return table;
+    }
+};
+
+}  // namespace quil
+
+namespace {
+
+using namespace quil;
+
+std::string pagedReply(int count) {
+    nlohmann::json data = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) {
+        data.push_back({{"id", 1000 + i},
+                        {"name", "Provider " + std::to_string(i)},
+                        {"image", "uploads/providers/" + std::to_string(i) + ".png"},
+                        {"about", "Car services, maintenance and spare parts since 1998."},
+                        {"rate", 3.5 + (i % 3) * 0.5},
+                        {"reviewsCount", i * 7},
+                        {"hasOffer", i % 2 == 0},
+                        {"branches",
+                         {{{"id", std::to_string(i)}, {"name", "Main"}, {"areaName", "Nasr City"}, {"url", "https://maps.example/1"}},
+                          {{"id", std::to_string(i + 1)}, {"name", "Second"}, {"areaName", "Maadi"}}}},
+                        {"contacts", {{{"value", "0100000000"}, {"type", 6}}, {{"value", "x@y.z"}, {"type", 4}}}},
+                        {"unknownMember", {{"ignored", true}}}});
+    }
+    return nlohmann::json{{"status", true}, {"totalRecords", count}, {"totalPages", 1}, {"pageSize", count},
+                          {"currentPage", 1}, {"data", data}}
+        .dump();
+}
+
+const std::string& thousandProviders() {
+    static const std::string text = pagedReply(1000);
+    return text;
+}
+
+void decodeStrict() {
+    std::string error;
+    auto model = JsonCoding::decode<BenchPagedModel>(thousandProviders(), error);
+    if (!model || model->data->size() != 1000) std::abort();
+    benchmark::DoNotOptimize(model);
+}
+
+void parseOnly() {
+    auto document = nlohmann::json::parse(thousandProviders());
+    benchmark::DoNotOptimize(document);
+}
+
+bool executeQueryRoundTrip() {
+    bool succeeded = false;
+    bool done = false;
+    APICLient().executeQuery<BenchCategoriesModel>({}, APIRouter::getServices(),
+                                                   [&](Result<BenchCategoriesModel> result) {
+                                                       succeeded = result.isSuccess();
+                                                       done = true;
+                                                   });
+    RunLoop::main().runUntil([&done] { return done; }, std::chrono::seconds(10));
+    return succeeded;
+}
+
+const URLRequest& servicesRequest() {
+    static const URLRequest request = APIRouter::getServices().asURLRequest().value();
+    return request;
+}
+
+void BM_ExecuteQueryRoundTrip(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!executeQueryRoundTrip()) state.SkipWithError("executeQuery failed");
+    }
+}
+BENCHMARK(BM_ExecuteQueryRoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainCurlGetSameURL(benchmark::State& state) {
+    for (auto _ : state) {
+        if (LoopbackBench::plainCurlRoundTrip(servicesRequest()) != 200) state.SkipWithError("no 200 reply");
+    }
+}
+BENCHMARK(BM_PlainCurlGetSameURL)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeThousandProvidersStrict(benchmark::State& state) {
+    for (auto _ : state) decodeStrict();
+}
+BENCHMARK(BM_DecodeThousandProvidersStrict)->Unit(benchmark::kMillisecond);
+
+void BM_ParseThousandProvidersOnly(benchmark::State& state) {
+    for (auto _ : state) parseOnly();
+}
+BENCHMARK(BM_ParseThousandProvidersOnly)->Unit(benchmark::kMillisecond);
+
+// Median of `samples` interleaved runs of each; prints and returns candidate / baseline.
+double printDecodingRatio(int samples) {
+    auto nanoseconds = [](void (*work)()) {
+        auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> strict;
+    std::vector<double> parse;
+    for (int i = 0; i < samples; ++i) {
+        strict.push_back(nanoseconds(decodeStrict));
+        parse.push_back(nanoseconds(parseOnly));
+    }
+    std::sort(strict.begin(), strict.end());
+    std::sort(parse.begin(), parse.end());
+    const double ratio = strict[strict.size() / 2] / parse[parse.size() / 2];
+    std::printf("strict decoding of 1,000 providers vs nlohmann::json::parse (target <= 1.6): median %.1f us vs %.1f us, "
+                "ratio %.2f (%d samples each)\n",
+                strict[strict.size() / 2] / 1000, parse[parse.size() / 2] / 1000, ratio, samples);
+    return ratio;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The client logs every reply; the lines are formatted but not written.
+    Console::setSink([](std::string_view line) { benchmark::DoNotOptimize(line.size()); });
+    APIConstants::setBaseURL(LoopbackBench::sandboxServer().baseURL());
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const auto plainCurl = [] { LoopbackBench::plainCurlRoundTrip(servicesRequest()); };
+    LoopbackBench::printMedianRatio("executeQuery round trip vs plain libcurl GET (target <= 1.15)",
+                                    [] { executeQueryRoundTrip(); }, plainCurl);
+    // The same without the reachability probe (Reachability::isReachable() asks the kernel for
+    // the interface list on every call), to show what the client itself adds.
+    Reachability::force(true);
+    LoopbackBench::printMedianRatio("executeQuery round trip, reachability forced, vs plain libcurl GET",
+                                    [] { executeQueryRoundTrip(); }, plainCurl);
+    Reachability::force(std::nullopt);
+    printDecodingRatio(60);
+    return 0;
+}

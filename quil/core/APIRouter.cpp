@@ -1,0 +1,146 @@
+#include "quil/core/APIRouter.h"
+
+#include "quil/core/APIConstants.h"
+
+#include "BuildSettings.h"
+#include "platform/net/ParameterEncoding.h"
+#include "platform/net/URL.h"
+
+#include <initializer_list>
+
+namespace quil {
+
+APIRouter APIRouter::getSubCategoriesList(Parameters params) { return APIRouter(Case::getSubCategoriesList, std::move(params)); }
+APIRouter APIRouter::SearchMedicalProviderListAutoComplete(Parameters params) {
+    return APIRouter(Case::SearchMedicalProviderListAutoComplete, std::move(params));
+}
+APIRouter APIRouter::getCarDetails(std::string id) { return APIRouter(Case::getCarDetails, {}, std::move(id)); }
+APIRouter APIRouter::getFinishingDetails(std::string id) { return APIRouter(Case::getFinishingDetails, {}, std::move(id)); }
+APIRouter APIRouter::getFinishingPackageDetails(std::string id) {
+    return APIRouter(Case::getFinishingPackageDetails, {}, std::move(id));
+}
+APIRouter APIRouter::getServices() { return APIRouter(Case::getServices); }
+APIRouter APIRouter::GuestRegister() { return APIRouter(Case::GuestRegister); }
+APIRouter APIRouter::categories() { return APIRouter(Case::categories); }
+APIRouter APIRouter::getMyCart() { return APIRouter(Case::getMyCart); }
+APIRouter APIRouter::SDKAuth() { return APIRouter(Case::SDKAuth); }
+APIRouter APIRouter::getCarServiceCategories() { return APIRouter(Case::getCarServiceCategories); }
+APIRouter APIRouter::getCarServiceProvidersByCategoryId() { return APIRouter(Case::getCarServiceProvidersByCategoryId); }
+APIRouter APIRouter::getFinishingCategories() { return APIRouter(Case::getFinishingCategories); }
+APIRouter APIRouter::getFinishingServiceProvidersByCategoryId() {
+    return APIRouter(Case::getFinishingServiceProvidersByCategoryId);
+}
+APIRouter APIRouter::carServices() { return APIRouter(Case::carServices); }
+APIRouter APIRouter::preCarServices() { return APIRouter(Case::preCarServices); }
+APIRouter APIRouter::installment() { return APIRouter(Case::installment); }
+APIRouter APIRouter::getWeddingServiceCategories() { return APIRouter(Case::getWeddingServiceCategories); }
+APIRouter APIRouter::getWeddingProvidersByCategoryId() { return APIRouter(Case::getWeddingProvidersByCategoryId); }
+APIRouter APIRouter::WeddingPreFilter() { return APIRouter(Case::WeddingPreFilter); }
+APIRouter APIRouter::getWeddingDetails() { return APIRouter(Case::getWeddingDetails); }
+APIRouter APIRouter::getWeddingPackageDetails() { return APIRouter(Case::getWeddingPackageDetails); }
+
+std::string APIRouter::pathPrefix() const {
+    switch (case_) {
+        case Case::getSubCategoriesList: return "Categories/getSubCategoryOperations/";
+        case Case::SearchMedicalProviderListAutoComplete: return "/Categories/getProvidersv2";
+        case Case::getCarDetails: return "CarServices/details/";
+        case Case::getFinishingDetails: return "Finishing/details/";
+        case Case::getFinishingPackageDetails: return "Finishing/PackageDetails/";
+        case Case::getServices: return "/QuilCategories/main-categories";
+        case Case::GuestRegister: return "patientsv2/Guest-register";
+        case Case::categories: return "/QuilCategories/categories";
+        case Case::getMyCart: return "carts/my-cart";
+        case Case::SDKAuth: return "/SDKAuth/auth";
+        case Case::getCarServiceCategories: return "CarServices/CarServiceCategories";
+        case Case::getCarServiceProvidersByCategoryId: return "CarServices/GetProvidersByCategoryId";
+        case Case::getFinishingCategories: return "Finishing/FinishingCategories";
+        case Case::getFinishingServiceProvidersByCategoryId: return "Finishing/GetProvidersByCategoryId";
+        case Case::carServices: return "CarServices";
+        case Case::preCarServices: return "CarServices/PreCarServices";
+        case Case::installment: return "Installments";
+        case Case::getWeddingServiceCategories: return "Wedding/WeddingCategoriesWithFeatured";
+        case Case::getWeddingProvidersByCategoryId: return "Wedding/GetProvidersByCategoryId";
+        case Case::WeddingPreFilter: return "Wedding/preFilter";
+        case Case::getWeddingDetails: return "Wedding/details";
+        case Case::getWeddingPackageDetails: return "Wedding/PackageDetails";
+    }
+    return "";
+}
+
+std::string APIRouter::pathSegment() const {
+    switch (case_) {
+        case Case::getCarDetails:
+        case Case::getFinishingDetails:
+        case Case::getFinishingPackageDetails: return URL::percentEncodePathSegment(id_);
+        case Case::getSubCategoriesList: {
+            auto id = params_.find("id");
+            return URL::percentEncodePathSegment(id == params_.end() ? "0" : id->second.description());
+        }
+        default: return "";
+    }
+}
+
+std::string APIRouter::path() const { return pathPrefix() + pathSegment(); }
+
+HTTPMethod APIRouter::method() const {
+    return case_ == Case::GuestRegister || case_ == Case::SDKAuth ? HTTPMethod::POST : HTTPMethod::GET;
+}
+
+HTTPHeaders APIRouter::header() const {
+    HTTPHeaders headers;
+    headers.setValue(APIConstants::appVersion(), rawValue(APIConstants::HttpHeaderField::AppVersion));
+    if (case_ == Case::SDKAuth) {
+        headers.setValue("iOS", rawValue(APIConstants::HttpHeaderField::UserAgent));
+    } else {
+        headers.setValue(QUIL_SDK_AUTHORIZATION_VALUE, rawValue(APIConstants::HttpHeaderField::authorization));
+        headers.setValue(QUIL_SDK_SECRET_VALUE, rawValue(APIConstants::HttpHeaderField::SDKSecret));
+    }
+    return headers;
+}
+
+std::optional<Parameters> APIRouter::parameters() const {
+    auto valuesOf = [this](std::initializer_list<const char*> keys) {
+        Parameters values;
+        for (const char* key : keys) {
+            auto found = params_.find(key);
+            values.emplace(key, found == params_.end() ? ParameterValue(0) : found->second);
+        }
+        return values;
+    };
+    switch (case_) {
+        case Case::getSubCategoriesList: return valuesOf({"page", "pageSize"});
+        case Case::SearchMedicalProviderListAutoComplete: return valuesOf({"categoryId", "page", "pageSize"});
+        default: return std::nullopt;
+    }
+}
+
+namespace {
+
+// Appends an already percent-encoded segment to the URL's path, keeping its escapes as they are.
+std::optional<URL> appendingEncodedSegment(const URL& url, const std::string& segment) {
+    if (segment.empty()) return url;
+    std::string text = url.absoluteString();
+    std::size_t pathStart = text.find("://") + 3;
+    std::size_t pathEnd = text.find_first_of("?#", pathStart);
+    text.insert(pathEnd == std::string::npos ? text.size() : pathEnd, segment);
+    return URL::parse(text);
+}
+
+}  // namespace
+
+Result<URLRequest> APIRouter::asURLRequest() const {
+    std::optional<URL> base = URL::parse(APIConstants::baseURL());
+    std::optional<URL> url;
+    if (base) url = appendingEncodedSegment(base->appendingPathComponent(pathPrefix()), pathSegment());
+    if (!url) return Result<URLRequest>::failure(CustomError{"URL is not valid: " + APIConstants::baseURL(), 0});
+
+    URLRequest request(*url);
+    request.timeoutInterval = timeoutInterval;
+    request.method = method();
+    request.removeAllHeaders();
+    for (const auto& [name, value] : header()) request.setValue(value, name);
+    if (auto own = parameters()) ParameterEncoding::encodeQueryString(request, *own);
+    return Result<URLRequest>::success(std::move(request));
+}
+
+}  // namespace quil

@@ -1,0 +1,9 @@
+#include "quil/core/Connectivity.h"
+
+#include "platform/net/Reachability.h"
+
+namespace quil {
+
+bool Connectivity::isConnectedToInternet() { return Reachability::isReachable(); }
+
+}  // namespace quil

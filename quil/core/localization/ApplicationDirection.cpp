@@ -1,0 +1,15 @@
+#include "quil/core/localization/ApplicationDirection.h"
+
+#include "platform/uikit/UIApplication.h"
+
+namespace quil {
+
+bool applicationIsRTL() {
+    return UIApplication::shared().userInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
+}
+
+bool applicationIsLTR() {
+    return UIApplication::shared().userInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::leftToRight;
+}
+
+}  // namespace quil

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "quil/home/categories/CategoriesPresenterProtocol.h"
+#include "quil/home/categories/CategoriesViewProtocol.h"
+
+#include "platform/uikit/UICollectionViewDataSource.h"
+#include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
+#include "platform/uikit/UITextFieldDelegate.h"
+#include "platform/uikit/UIViewController.h"
+
+#include <memory>
+#include <string>
+
+class UICollectionView;
+class UITextField;
+
+namespace quil {
+
+// The medical-categories screen: the sub-categories of Health as a two-column grid of tall tiles;
+// every tile opens the medical provider list. Create it with std::make_shared<CategoriesVC>(); it
+// builds its module when its view loads. Its layout file is "Categories".
+class CategoriesVC : public UIViewController,
+                     public CategoriesViewProtocol,
+                     public UICollectionViewDataSource,
+                     public UICollectionViewDelegateFlowLayout,
+                     public UITextFieldDelegate {
+public:
+    // Tiles shown while the list has not arrived.
+    static constexpr int placeholderItems = 10;
+
+    CategoriesVC();
+    // Creation from an archive is not supported: stops the program.
+    [[noreturn]] static std::shared_ptr<CategoriesVC> fromCoder();
+
+    std::string ownerClassName() const override { return "CategoriesVC"; }
+
+    void viewDidLoad() override;
+    // Registers the cell again each time the screen comes into view.
+    void viewWillAppear(bool animated) override;
+
+    void initUI() override;
+    void showError(const CustomError& error) override;
+    void reloadCollectionView() override;
+    virtual void initialSetup();
+    virtual void registerCell();
+
+    int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
+                                                        const IndexPath& indexPath) override;
+    // Two columns of tiles twice as tall as wide: (W - 1) / 2 by W - 1.
+    std::optional<CGSize> sizeForItemAt(UICollectionView& collectionView, UICollectionViewLayout& layout,
+                                        const IndexPath& indexPath) override;
+    // Any tile opens the medical provider list.
+    void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
+
+    // Return only hides the keyboard; no search is made.
+    bool textFieldShouldReturn(const std::shared_ptr<UITextField>& textField) override;
+
+    std::shared_ptr<UITextField> searchKelvoranTF() const { return searchKelvoranTF_.lock(); }
+    std::shared_ptr<UICollectionView> categoriesCollectionView() const { return categoriesCollectionView_.lock(); }
+
+    // The cell's layout file and reuse identifier.
+    std::string cellRef = "CategoryCell";
+    // The screen owns its presenter.
+    std::shared_ptr<CategoriesPresenterProtocol> presenter;
+
+private:
+    std::weak_ptr<UITextField> searchKelvoranTF_;
+    std::weak_ptr<UICollectionView> categoriesCollectionView_;
+};
+
+}  // namespace quil

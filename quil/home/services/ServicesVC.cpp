@@ -1,0 +1,111 @@
+#include "quil/home/services/ServicesVC.h"
+
+#include "quil/car/home/CarCategoryVC.h"
+#include "quil/finishing/home/FinishingCategoryVC.h"
+#include "quil/home/categories/CategoriesVC.h"
+#include "quil/home/services/ServicesCell.h"
+#include "quil/home/services/ServicesConfigurator.h"
+#include "quil/wedding/home/WeddingCategoryVC.h"
+#include "resources/FrameworkBundle.h"
+
+#include "platform/foundation/Console.h"
+#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UIRefreshControl.h"
+
+namespace quil {
+
+ServicesVC::ServicesVC() : UIViewController("Services", frameworkBundle()) {
+    ServicesCell::registerWithLoader();
+    declareOutlet("servicesCollectionView", servicesCollectionView_);
+    declareAction("loadData", [this](const std::shared_ptr<UIView>&) { loadData(); });
+    setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+}
+
+std::shared_ptr<ServicesVC> ServicesVC::fromCoder() { fatalInitCoder(); }
+
+void ServicesVC::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    ServicesConfigurator().configure(std::static_pointer_cast<ServicesVC>(shared_from_this()));
+    if (presenter) presenter->viewDidLoad();
+}
+
+void ServicesVC::initUI() { registerCell(); }
+
+void ServicesVC::registerCell() {
+    if (auto collection = servicesCollectionView()) collection->registerNib(cellRef, frameworkBundle(), cellRef);
+}
+
+void ServicesVC::pullToRefresh() {
+    auto collection = servicesCollectionView();
+    if (!collection) return;
+    if (refresher) refresher->removeFromSuperview();
+    refresher = std::make_shared<UIRefreshControl>();
+    collection->setAlwaysBounceVertical(true);
+    refresher->addTarget(sharedOwner(), "loadData", UIControlEvents::valueChanged);
+    collection->addSubview(refresher);
+}
+
+void ServicesVC::loadData() {
+    if (auto collection = servicesCollectionView())
+        if (auto control = collection->refreshControl()) control->beginRefreshing();
+    if (presenter) presenter->refresh();
+}
+
+void ServicesVC::stopRefresher() {
+    if (refresher) refresher->endRefreshing();
+}
+
+void ServicesVC::reloadCollectionView() {
+    if (auto collection = servicesCollectionView()) collection->reloadData();
+}
+
+void ServicesVC::showError(const CustomError&) {}
+
+template <typename Screen>
+void ServicesVC::push() {
+    if (auto navigation = navigationController()) navigation->pushViewController(std::make_shared<Screen>(), true);
+}
+
+void ServicesVC::clickOnService(MainCategoriesEnum category) {
+    switch (category) {
+        case MainCategoriesEnum::Health: push<CategoriesVC>(); break;
+        case MainCategoriesEnum::Wedding: push<WeddingCategoryVC>(); break;
+        case MainCategoriesEnum::Car: push<CarCategoryVC>(); break;
+        case MainCategoriesEnum::Finishing: push<FinishingCategoryVC>(); break;
+        case MainCategoriesEnum::Education:
+        case MainCategoriesEnum::Insurance:
+        case MainCategoriesEnum::GYM:
+        case MainCategoriesEnum::Others:
+        case MainCategoriesEnum::Travel:
+        case MainCategoriesEnum::BillPayment: print(""); break;
+    }
+}
+
+int ServicesVC::numberOfItemsInSection(UICollectionView&, int) {
+    if (!presenter) return placeholderItems;
+    return presenter->serviceCount().value_or(placeholderItems);
+}
+
+std::shared_ptr<UICollectionViewCell> ServicesVC::cellForItemAt(UICollectionView& collectionView,
+                                                                const IndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<ServicesCell>(collectionView.dequeueReusableCell(cellRef, indexPath));
+    if (!cell) return std::make_shared<UICollectionViewCell>();
+    // While the list is missing the cell stays a placeholder, as loaded.
+    if (presenter && presenter->serviceCount()) {
+        cell->hideSkeletonView();
+        presenter->configureCell(*cell, indexPath.row());
+    }
+    return cell;
+}
+
+std::optional<CGSize> ServicesVC::sizeForItemAt(UICollectionView& collectionView, UICollectionViewLayout&,
+                                                const IndexPath&) {
+    return CGSize{(collectionView.frame().width() - 2) / 2, itemHeight};
+}
+
+void ServicesVC::didSelectItemAt(UICollectionView&, const IndexPath& indexPath) {
+    if (presenter) presenter->didItemSelected(indexPath.row());
+}
+
+}  // namespace quil

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "quil/instalments/cart/CartListInteractorProtocol.h"
+
+#include <memory>
+#include <string>
+
+namespace quil {
+
+class CartListInteractorOutputProtocol;
+
+// Sends the my-cart request with a new client per request and hands the result to its output,
+// dropping it when the interactor or its output is gone.
+class CartListInteractor : public CartListInteractorProtocol,
+                           public std::enable_shared_from_this<CartListInteractor> {
+public:
+    void viewDidLoad(const std::weak_ptr<CartListInteractorOutputProtocol>& presenter) override;
+    void getCartList(const std::string& id) override;
+    // Without an id: a new random cart identifier.
+    void getCartList();
+
+private:
+    std::weak_ptr<CartListInteractorOutputProtocol> presenter_;
+};
+
+}  // namespace quil

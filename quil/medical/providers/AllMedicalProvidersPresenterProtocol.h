@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quil {
+
+// What the medical provider list screen asks of its presenter.
+class AllMedicalProvidersPresenterProtocol {
+public:
+    virtual ~AllMedicalProvidersPresenterProtocol() = default;
+    virtual void viewDidLoad() = 0;
+};
+
+}  // namespace quil

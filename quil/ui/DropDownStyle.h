@@ -1,0 +1,11 @@
+#pragma once
+
+class DropDown;
+
+namespace quil {
+
+// The look of every drop-down list: corner radius 10, white rows with black text, the selected row
+// selection blue with white text, laid out left to right, opening below its anchor.
+void dropDownStyle(DropDown& dropdown);
+
+}  // namespace quil

@@ -1,0 +1,61 @@
+#include "quil/ui/GradientViewDesignable.h"
+
+#include "platform/uikit/CAGradientLayer.h"
+#include "platform/uikit/ControlAttributes.h"
+#include "platform/uikit/LayoutLoader.h"
+#include "quil/ui/VerticalGradient.h"
+
+namespace quil {
+
+void GradientViewDesignable::registerWithLoader() {
+    LayoutLoader::registerClass<GradientViewDesignable>("GradientViewDesignable");
+}
+
+const std::shared_ptr<CAGradientLayer>& GradientViewDesignable::gradientLayer() {
+    if (!gradientLayer_)
+        gradientLayer_ = VerticalGradient::insertLayer(*this, gradientFirstColor_, gradientSecondColor_,
+                                                       gradientCornerRadius);
+    return gradientLayer_;
+}
+
+void GradientViewDesignable::layoutSubviews() {
+    UIView::layoutSubviews();
+    gradientLayer()->frame = bounds();
+}
+
+std::optional<UIColor> GradientViewDesignable::shadowColor2() const {
+    if (!layer()->shadowColor) return std::nullopt;
+    return UIColor(*layer()->shadowColor);
+}
+
+void GradientViewDesignable::setShadowColor2(std::optional<UIColor> color) {
+    if (color)
+        gradientFirstColor_ = color->cgColor();
+    else
+        layer()->shadowColor.reset();
+}
+
+std::optional<UIColor> GradientViewDesignable::borderColor2() const {
+    if (!layer()->borderColor) return std::nullopt;
+    return UIColor(*layer()->borderColor);
+}
+
+void GradientViewDesignable::setBorderColor2(std::optional<UIColor> color) {
+    if (color)
+        gradientSecondColor_ = color->cgColor();
+    else
+        layer()->borderColor.reset();
+}
+
+bool GradientViewDesignable::setValueForKey(const std::string& key, const LayoutValue& value) {
+    if (key == "shadowColor2") {
+        setShadowColor2(ControlAttributes::color(*this, key, value));
+    } else if (key == "borderColor2") {
+        setBorderColor2(ControlAttributes::color(*this, key, value));
+    } else {
+        return UIView::setValueForKey(key, value);
+    }
+    return true;
+}
+
+}  // namespace quil

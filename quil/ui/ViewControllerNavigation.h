@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class UIViewController;
+
+namespace quil {
+
+// Navigation helpers every screen may call, each taking the screen. Without a navigation
+// controller (or, for `remove`, a parent) the parts that need one do nothing.
+
+// Puts a back button (the main bundle's image named by the localised "ArrowBackBlack", plain
+// style) in the left slot of the screen's navigation item; tapping it runs `backPress`.
+void addBack(UIViewController& viewController);
+// Dismisses the progress indicator, cancels every API request in flight, then pops the top
+// screen of the navigation controller, animated.
+void backPress(UIViewController& viewController);
+// Prints "Cancel REQUEST", dismisses the progress indicator and cancels every API request in
+// flight. A plain operation for a screen to call: it is not the screens' disappear callback, since
+// every request would stop whenever any screen disappears.
+void cancelRequestsOnDisappear(UIViewController& viewController, bool animated = false);
+
+// Pops back to the first screen of the stack (the one nearest the root) that `matches`; false,
+// changing nothing, when there is no navigation controller or no such screen.
+bool popToViewController(UIViewController& viewController,
+                         const std::function<bool(const UIViewController&)>& matches, bool animated);
+// The same for the first screen that is a `T` (or a subclass of it).
+template <class T>
+bool popToViewController(UIViewController& viewController, bool animated) {
+    return popToViewController(
+        viewController, [](const UIViewController& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; },
+        animated);
+}
+
+// Detaches a child screen from its parent, its view from the superview.
+void remove(UIViewController& viewController);
+void hideNavigationBar(UIViewController& viewController);
+void showNavigationBar(UIViewController& viewController);
+
+}  // namespace quil

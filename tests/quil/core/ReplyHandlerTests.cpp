@@ -1,0 +1,95 @@
+#include "quil/core/APICLient.h"
+#include "quil/core/MessageValues.h"
+#include "quil/core/records/CommonModelIdName.h"
+
+#include "platform/foundation/Console.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quil {
+namespace {
+
+// The reply handler on replies the network cannot produce on demand.
+class ReplyHandlerTests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Console::setSink([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    void TearDown() override { Console::setSink(nullptr); }
+
+    std::vector<Result<CommonModelIdName>> handle(const DataResponse& response) {
+        std::vector<Result<CommonModelIdName>> results;
+        APICLient::handleReply<CommonModelIdName>(
+            response, [&results](Result<CommonModelIdName> result) { results.push_back(std::move(result)); });
+        return results;
+    }
+
+    static DataResponse response(std::optional<int> status, std::string body, HTTPMethod method = HTTPMethod::GET) {
+        URLRequest request(*URL::parse("https://sdk.test/sdk/api/v1/x"));
+        request.method = method;
+        DataResponse reply(std::move(request));
+        reply.statusCode = status;
+        reply.body = std::move(body);
+        return reply;
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(ReplyHandlerTests, AReplyWithoutStatusNorErrorNeverCompletes) {
+    EXPECT_TRUE(handle(response(std::nullopt, "{}")).empty());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Unable to determine the status code");
+}
+
+TEST_F(ReplyHandlerTests, NoReplyAtAllIsATransportFailureWithStatusZero) {
+    auto results = handle(response(std::nullopt, ""));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].error(), CustomError(*ServerError, 0));
+}
+
+TEST_F(ReplyHandlerTests, CancellationIsKnownByItsFlagNotByItsText) {
+    DataResponse cancelled = response(200, R"({"status":true})");
+    cancelled.error = ::NetworkError::cancelledError();
+    EXPECT_TRUE(handle(cancelled).empty());
+    EXPECT_EQ(lines.back(), "FAILURE ERROR: Request explicitly cancelled.");
+
+    DataResponse lookalike = response(std::nullopt, "");
+    lookalike.error = ::NetworkError(::NetworkError::Kind::other, "Request explicitly cancelled.");
+    EXPECT_EQ(handle(lookalike).size(), 1u);
+}
+
+TEST_F(ReplyHandlerTests, AnEmptyBodyIsAReplyOnlyForHeadAnd204And205) {
+    struct Case {
+        std::optional<int> status;
+        HTTPMethod method;
+        bool transportFailure;
+    };
+    for (const Case& c : std::vector<Case>{{204, HTTPMethod::GET, false},
+                                          {205, HTTPMethod::POST, false},
+                                          {200, HTTPMethod::HEAD, false},
+                                          {404, HTTPMethod::HEAD, false},
+                                          {200, HTTPMethod::GET, true},
+                                          {401, HTTPMethod::GET, true},
+                                          {500, HTTPMethod::POST, true}}) {
+        lines.clear();
+        auto results = handle(response(c.status, "", c.method));
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].error().statusCode, *c.status);
+        EXPECT_EQ(lines.back().rfind("FAILURE ERROR: ", 0) == 0, c.transportFailure) << *c.status;
+    }
+}
+
+TEST_F(ReplyHandlerTests, AnOversizedReplyEndsInTheServerErrorText) {
+    auto results = handle(response(200, R"({"status":true,"name":")" + std::string(50u << 20, 'x') + R"("})"));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].error(), CustomError(*ServerError, 200));
+    EXPECT_EQ(lines.back().rfind("Catch ERROR: ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace quil

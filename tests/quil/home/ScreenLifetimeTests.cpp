@@ -1,0 +1,85 @@
+#include "HomeTestFixture.h"
+
+#include "quil/home/categories/CategoriesVC.h"
+#include "quil/home/home/HomeVC.h"
+#include "quil/home/services/ServicesVC.h"
+
+#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UITableView.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace quil {
+namespace {
+
+// Weak references to everything a screen's module is made of.
+struct ModuleTrace {
+    std::weak_ptr<UIViewController> screen;
+    std::weak_ptr<void> presenter;
+    std::weak_ptr<UIView> view;
+
+    bool expired() const { return screen.expired() && presenter.expired() && view.expired(); }
+};
+
+template <typename Screen>
+ModuleTrace trace(const std::shared_ptr<Screen>& screen) {
+    return ModuleTrace{screen, screen->presenter, screen->viewIfLoaded()};
+}
+
+class ScreenLifetimeTest : public HomeTestFixture {
+protected:
+    // Pushes and pops a new `Screen` `rounds` times; half of the rounds let the replies arrive
+    // before the pop, the other half pop at once so the replies come late.
+    template <typename Screen>
+    void pushAndPop(int rounds) {
+        auto root = std::make_shared<UIViewController>();
+        auto navigation = show(root);
+        for (int round = 0; round < rounds; ++round) {
+            ModuleTrace traced;
+            {
+                auto screen = std::make_shared<Screen>();
+                navigation->pushViewController(screen, true);
+                traced = trace(screen);
+                if (round % 2 == 0) drain();
+                navigation->popViewController(true);
+            }
+            ASSERT_TRUE(traced.expired()) << "round " << round;
+            drain();
+            ASSERT_TRUE(traced.expired()) << "round " << round;
+        }
+        EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    }
+};
+
+TEST_F(ScreenLifetimeTest, TheHomeModuleLivesOnlyWhileOnTheStack) { pushAndPop<HomeVC>(200); }
+
+TEST_F(ScreenLifetimeTest, TheMainCategoriesModuleLivesOnlyWhileOnTheStack) { pushAndPop<ServicesVC>(200); }
+
+TEST_F(ScreenLifetimeTest, TheMedicalCategoriesModuleLivesOnlyWhileOnTheStack) { pushAndPop<CategoriesVC>(200); }
+
+TEST_F(ScreenLifetimeTest, AScreenOpenedFromTheHomeListIsReleasedWithTheStack) {
+    auto home = std::make_shared<HomeVC>();
+    std::weak_ptr<UIViewController> opened;
+    {
+        auto navigation = show(home);
+        drain();
+        ASSERT_TRUE(home->homeTableView()->simulateSelectRow(IndexPath::forRow(0)));
+        opened = navigation->topViewController();
+        drain();
+        ASSERT_FALSE(opened.expired());
+        window.reset();
+    }
+    EXPECT_TRUE(opened.expired());
+}
+
+TEST(ScreenDeathTest, CreationFromAnArchiveStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(HomeVC::fromCoder(), "init\\(coder:\\) has not been implemented");
+    EXPECT_DEATH(ServicesVC::fromCoder(), "init\\(coder:\\) has not been implemented");
+    EXPECT_DEATH(CategoriesVC::fromCoder(), "init\\(coder:\\) has not been implemented");
+}
+
+}  // namespace
+}  // namespace quil
