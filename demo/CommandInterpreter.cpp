@@ -1,0 +1,297 @@
+#include "demo/CommandInterpreter.h"
+
+#include "demo/DemoHost.h"
+#include "demo/DemoOptions.h"
+#include "platform/foundation/Console.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UIRefreshControl.h"
+#include "platform/uikit/UISegmentedControl.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UIWindow.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace demo {
+
+namespace {
+
+using Outcome = CommandInterpreter::Outcome;
+
+Outcome failure(std::string message) { return Outcome{false, false, std::move(message)}; }
+Outcome success(std::string note = "") { return Outcome{true, false, std::move(note)}; }
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<int> wholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 6 ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    return std::stoi(text);
+}
+
+template <typename List>
+std::shared_ptr<List> enclosingList(const UIView& cell) {
+    for (auto view = cell.superview(); view; view = view->superview())
+        if (auto list = std::dynamic_pointer_cast<List>(view)) return list;
+    return nullptr;
+}
+
+void findScrollViews(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIScrollView>>& found) {
+    if (view->isHidden()) return;
+    if (auto scrollView = std::dynamic_pointer_cast<UIScrollView>(view)) found.push_back(scrollView);
+    const auto children = view->subviews();
+    for (const auto& child : children) findScrollViews(child, found);
+}
+
+std::shared_ptr<UIRefreshControl> refreshControlOf(const UIScrollView& scrollView) {
+    if (auto control = scrollView.refreshControl()) return control;
+    for (const auto& subview : scrollView.subviews())
+        if (auto control = std::dynamic_pointer_cast<UIRefreshControl>(subview)) return control;
+    return nullptr;
+}
+
+// Commands that act on the screen; the others (help, expect, quit) leave it as printed.
+bool changesScreen(const std::string& command) { return command != "help" && command != "expect"; }
+
+}  // namespace
+
+CommandInterpreter::CommandInterpreter(DemoHost& host) : host_(host) {}
+
+const std::map<std::string, CommandInterpreter::Handler>& CommandInterpreter::handlers() {
+    static const std::map<std::string, Handler> table{
+        {"tap", &CommandInterpreter::tap},
+        {"type", &CommandInterpreter::type},
+        {"return", &CommandInterpreter::pressReturn},
+        {"segment", &CommandInterpreter::segment},
+        {"pull", &CommandInterpreter::pull},
+        {"scroll", &CommandInterpreter::scroll},
+        {"back", &CommandInterpreter::back},
+        {"lang", &CommandInterpreter::language},
+        {"wait", &CommandInterpreter::wait},
+        {"expect", &CommandInterpreter::expect},
+        {"help",
+         [](CommandInterpreter&, const std::string&) {
+             const std::string usage = DemoOptions::usage();
+             std::istringstream lines(usage.substr(usage.find("commands:")));
+             for (std::string line; std::getline(lines, line);) print(line);
+             return success();
+         }},
+    };
+    return table;
+}
+
+void CommandInterpreter::showScreen() {
+    if (!host_.settle()) print("quil-demo: requests or images still in flight; showing the screen as it is");
+    auto screen = host_.visibleScreen();
+    if (!screen || !host_.window()) {
+        screen_ = ScreenSnapshot{};
+        screen_.screenName = "(no screen)";
+    } else {
+        screen_ = printer_.capture(*screen, *host_.window(), host_.isRightToLeft());
+    }
+    for (const auto& line : screen_.lines()) print(line);
+}
+
+CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line) {
+    const std::string command = trimmed(line);
+    if (command.empty() || command.front() == '#') return success();
+    const auto blank = command.find_first_of(" \t");
+    const std::string name = command.substr(0, blank);
+    const std::string argument = blank == std::string::npos ? "" : trimmed(command.substr(blank));
+    if (name == "quit" || name == "exit") return Outcome{true, true, ""};
+    auto handler = handlers().find(name);
+    if (handler == handlers().end()) return failure("unknown command \"" + name + "\" (try help)");
+    Outcome outcome = handler->second(*this, argument);
+    if (outcome.succeeded && changesScreen(name)) showScreen();
+    return outcome;
+}
+
+CommandInterpreter::Outcome CommandInterpreter::tap(const std::string& argument) {
+    if (argument.empty()) return failure("tap what? give a number or a text");
+    const ScreenElement* element = nullptr;
+    if (auto number = wholeNumber(argument)) {
+        element = screen_.element(*number);
+        if (element == nullptr) return failure("there is no element " + argument + " on the screen");
+    } else {
+        element = screen_.elementShowing(argument);
+        if (element == nullptr) return failure("nothing on the screen shows \"" + argument + "\"");
+    }
+    return tapElement(*element);
+}
+
+CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& element) {
+    const std::string name = "[" + std::string(toString(element.kind)) + "] " + (element.loading ? "(loading)" : element.text);
+    if (element.kind == ScreenElement::Kind::back && element.barItem.expired()) return back("");
+    if (auto item = element.barItem.lock()) {
+        if (!item->isEnabled()) return failure(name + " is disabled");
+        item->simulateTap();
+        return success();
+    }
+    auto view = element.view.lock();
+    if (!view) return failure(name + " is gone; look at the screen again");
+    if (element.loading) return failure(name + " is still loading and takes no touches");
+    switch (element.kind) {
+        case ScreenElement::Kind::row: {
+            auto table = enclosingList<UITableView>(*view);
+            if (!table || !table->simulateSelectRow(element.indexPath)) return failure(name + " does not react");
+            return success();
+        }
+        case ScreenElement::Kind::item: {
+            auto collection = enclosingList<UICollectionView>(*view);
+            if (!collection || !collection->simulateSelectItem(element.indexPath))
+                return failure(name + " does not react");
+            return success();
+        }
+        case ScreenElement::Kind::button: {
+            auto button = std::dynamic_pointer_cast<UIButton>(view);
+            if (!button || !button->isEnabled() || !button->canReceiveInput()) return failure(name + " does not react");
+            button->simulateTap();
+            return success();
+        }
+        case ScreenElement::Kind::field: {
+            auto field = std::dynamic_pointer_cast<UITextField>(view);
+            if (field) field->simulateBeginEditing();
+            if (!field || !field->isFirstResponder()) return failure(name + " does not take the focus");
+            return success();
+        }
+        case ScreenElement::Kind::segments: return failure("choose a segment with: segment N");
+        default: return failure(name + " cannot be tapped");
+    }
+}
+
+CommandInterpreter::Outcome CommandInterpreter::type(const std::string& argument) {
+    std::shared_ptr<UITextField> target;
+    for (const auto& element : screen_.elements) {
+        if (element.kind != ScreenElement::Kind::field) continue;
+        auto field = std::dynamic_pointer_cast<UITextField>(element.view.lock());
+        if (!field) continue;
+        if (!target) target = field;
+        if (field->isFirstResponder()) {
+            target = field;
+            break;
+        }
+    }
+    if (!target) return failure("there is no text field on the screen");
+    if (!target->isEnabled() || !target->canReceiveInput()) return failure("the text field takes no input");
+    target->simulateTyping(argument);
+    return success();
+}
+
+CommandInterpreter::Outcome CommandInterpreter::pressReturn(const std::string& argument) {
+    if (!argument.empty()) return failure("return takes no argument");
+    std::shared_ptr<UITextField> target;
+    for (const auto& element : screen_.elements) {
+        auto field = std::dynamic_pointer_cast<UITextField>(element.view.lock());
+        if (!field || element.kind != ScreenElement::Kind::field) continue;
+        if (!target || field->isFirstResponder()) target = field;
+        if (field->isFirstResponder()) break;
+    }
+    if (!target) return failure("there is no text field on the screen");
+    if (!target->isEnabled() || !target->canReceiveInput()) return failure("the text field takes no input");
+    target->simulateReturnKey();
+    return success();
+}
+
+CommandInterpreter::Outcome CommandInterpreter::segment(const std::string& argument) {
+    const auto number = wholeNumber(argument);
+    if (!number) return failure("segment takes the segment's number (1 is the first)");
+    for (const auto& element : screen_.elements) {
+        if (element.kind != ScreenElement::Kind::segments) continue;
+        auto control = std::dynamic_pointer_cast<UISegmentedControl>(element.view.lock());
+        if (!control) return failure("the segmented control is gone; look at the screen again");
+        if (*number < 1 || *number > control->numberOfSegments())
+            return failure("segment " + argument + " does not exist");
+        if (!control->isEnabled() || !control->canReceiveInput()) return failure("the segmented control does not react");
+        control->simulateSegmentChange(*number - 1);
+        return success();
+    }
+    return failure("there is no segmented control on the screen");
+}
+
+CommandInterpreter::Outcome CommandInterpreter::pull(const std::string& argument) {
+    if (!argument.empty()) return failure("pull takes no argument");
+    auto screen = host_.visibleScreen();
+    if (!screen || !screen->isViewLoaded()) return failure("there is no screen");
+    std::vector<std::shared_ptr<UIScrollView>> scrollViews;
+    findScrollViews(screen->view(), scrollViews);
+    for (const auto& scrollView : scrollViews) {
+        auto control = refreshControlOf(*scrollView);
+        if (!control) continue;
+        scrollView->simulatePullToRefresh();
+        if (!control->isRefreshing()) return failure("the list cannot be pulled");
+        return success();
+    }
+    return failure("nothing on the screen can be pulled to refresh");
+}
+
+CommandInterpreter::Outcome CommandInterpreter::scroll(const std::string& argument) {
+    if (!argument.empty()) return failure("scroll takes no argument");
+    auto screen = host_.visibleScreen();
+    if (!screen || !screen->isViewLoaded()) return failure("there is no screen");
+    std::vector<std::shared_ptr<UIScrollView>> scrollViews;
+    findScrollViews(screen->view(), scrollViews);
+    auto largest = std::max_element(scrollViews.begin(), scrollViews.end(), [](const auto& a, const auto& b) {
+        return a->frame().width() * a->frame().height() < b->frame().width() * b->frame().height();
+    });
+    if (largest == scrollViews.end()) return failure("nothing on the screen scrolls");
+    auto& scrollView = **largest;
+    const CGPoint before = scrollView.contentOffset();
+    if (!scrollView.simulateScroll(CGPoint{before.x, before.y + scrollView.bounds().height()}))
+        return failure("the list does not scroll");
+    if (scrollView.contentOffset().y == before.y) return success("already at the bottom");
+    return success();
+}
+
+CommandInterpreter::Outcome CommandInterpreter::back(const std::string& argument) {
+    if (!argument.empty()) return failure("back takes no argument");
+    auto navigation = host_.navigationController();
+    if (!navigation) return failure("there is no navigation controller");
+    if (auto presented = navigation->presentedViewController()) {
+        presented->dismiss(true);
+        return success();
+    }
+    auto top = navigation->topViewController();
+    if (top) {
+        if (const auto& item = top->navigationItem()->leftBarButtonItem()) {
+            if (!item->isEnabled()) return failure("the back button is disabled");
+            item->simulateTap();
+            return success();
+        }
+    }
+    if (navigation->viewControllers().size() < 2) return failure("this is the first screen: there is no way back");
+    navigation->popViewController(true);
+    return success();
+}
+
+CommandInterpreter::Outcome CommandInterpreter::language(const std::string& argument) {
+    if (!DemoOptions::isLanguageCode(argument)) return failure("lang takes a language code: lang en or lang ar");
+    host_.setLanguage(argument);
+    return success();
+}
+
+CommandInterpreter::Outcome CommandInterpreter::wait(const std::string& argument) {
+    const auto duration = DemoOptions::parseSeconds(argument);
+    if (!duration) return failure("wait takes a number of seconds between 0 and 3600");
+    host_.runFor(*duration);
+    return success();
+}
+
+CommandInterpreter::Outcome CommandInterpreter::expect(const std::string& argument) {
+    if (argument.empty()) return failure("expect what? give a text");
+    if (!screen_.shows(argument)) return failure("\"" + argument + "\" is not on the screen");
+    return success();
+}
+
+}  // namespace demo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "demo/ScreenPrinter.h"
+#include "demo/ScreenSnapshot.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace demo {
+
+class DemoHost;
+
+// Reads one command line and acts as a person on the screen the demo printed last (see
+// DemoOptions::usage for the commands). After a command that acts, the loop settles and the
+// screen is printed again.
+class CommandInterpreter {
+public:
+    struct Outcome {
+        bool succeeded = true;
+        bool quit = false;
+        // Why the step failed, or a note about it.
+        std::string message;
+    };
+
+    explicit CommandInterpreter(DemoHost& host);
+
+    // Settles the loop and prints the visible screen; the printed screen is what `tap N` and
+    // `expect` refer to.
+    void showScreen();
+    Outcome execute(const std::string& line);
+    const ScreenSnapshot& lastScreen() const { return screen_; }
+
+private:
+    using Handler = std::function<Outcome(CommandInterpreter&, const std::string& argument)>;
+    static const std::map<std::string, Handler>& handlers();
+
+    Outcome tap(const std::string& argument);
+    Outcome tapElement(const ScreenElement& element);
+    Outcome type(const std::string& argument);
+    Outcome pressReturn(const std::string& argument);
+    Outcome segment(const std::string& argument);
+    Outcome pull(const std::string& argument);
+    Outcome scroll(const std::string& argument);
+    Outcome back(const std::string& argument);
+    Outcome language(const std::string& argument);
+    Outcome wait(const std::string& argument);
+    Outcome expect(const std::string& argument);
+
+    DemoHost& host_;
+    ScreenPrinter printer_;
+    ScreenSnapshot screen_;
+};
+
+}  // namespace demo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "demo/DemoOptions.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+class UINavigationController;
+class UIViewController;
+class UIWindow;
+
+namespace sandbox {
+class SandboxServer;
+}
+
+namespace demo {
+
+// The host application around the library: it keeps its user defaults in the demo's state
+// folder, names the demo's main bundle, starts the sandbox in-process (unless a server was given),
+// points the library at it, stores the language, installs the language redirection once, and
+// shows HomeVC inside a navigation controller in a window.
+class DemoHost {
+public:
+    explicit DemoHost(DemoOptions options);
+    ~DemoHost();
+    DemoHost(const DemoHost&) = delete;
+    DemoHost& operator=(const DemoHost&) = delete;
+
+    // False, with the reason in `error`, when the sandbox cannot start or the bundle is missing.
+    bool start(std::string& error);
+
+    // Runs the main loop until nothing is queued and no request or image load is in flight, for
+    // at most the configured wait; false when the wait ran out first.
+    bool settle();
+    // Runs the loop for `duration`, then settles the layout.
+    void runFor(std::chrono::milliseconds duration);
+
+    // Stores the interface language as a host does and lays every view out again.
+    void setLanguage(const std::string& code);
+    bool isRightToLeft() const;
+
+    const std::shared_ptr<UIWindow>& window() const { return window_; }
+    const std::shared_ptr<UINavigationController>& navigationController() const { return navigation_; }
+    // The screen a person sees: what is presented over the navigation controller, else its top.
+    std::shared_ptr<UIViewController> visibleScreen() const;
+
+    const std::string& baseURL() const { return baseURL_; }
+    const std::string& assetBaseURL() const { return assetBaseURL_; }
+
+private:
+    bool startServer(std::string& error);
+    void openEntryScreen();
+    void layOutEverything();
+
+    DemoOptions options_;
+    std::unique_ptr<sandbox::SandboxServer> sandbox_;
+    std::shared_ptr<UIWindow> window_;
+    std::shared_ptr<UINavigationController> navigation_;
+    std::string baseURL_;
+    std::string assetBaseURL_;
+};
+
+}  // namespace demo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/uikit/Geometry.h"
+#include "platform/uikit/IndexPath.h"
+
+#include <memory>
+#include <string>
+
+class UIBarButtonItem;
+class UIView;
+
+namespace demo {
+
+// One thing a person sees on the printed screen.
+struct ScreenElement {
+    enum class Kind { back, label, button, field, segments, row, item };
+
+    Kind kind = Kind::label;
+    // What is printed after the kind; for rows and items their texts joined by " | ".
+    std::string text;
+    // A placeholder: a row, item or view whose loading skeleton shows.
+    bool loading = false;
+    // In window coordinates: decides the reading order.
+    CGRect frame;
+    // The view acted on (the cell for rows and items; the list is its superview chain).
+    std::weak_ptr<UIView> view;
+    // Rows and items: their place in their table or collection.
+    IndexPath indexPath;
+    // The back button of the navigation bar.
+    std::weak_ptr<UIBarButtonItem> barItem;
+};
+
+const char* toString(ScreenElement::Kind kind);
+
+}  // namespace demo

@@ -1,0 +1,252 @@
+#include "demo/ScreenPrinter.h"
+
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UIRefreshControl.h"
+#include "platform/uikit/UISegmentedControl.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITextView.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/widgets/SkeletonView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace demo {
+
+namespace {
+
+constexpr CGFloat hiddenAlpha = 0.01;
+
+CGRect intersection(CGRect a, CGRect b) {
+    const CGFloat x = std::max(a.minX(), b.minX());
+    const CGFloat y = std::max(a.minY(), b.minY());
+    const CGFloat right = std::min(a.maxX(), b.maxX());
+    const CGFloat bottom = std::min(a.maxY(), b.maxY());
+    return CGRect(x, y, std::max<CGFloat>(0, right - x), std::max<CGFloat>(0, bottom - y));
+}
+
+std::string barItemText(const UIBarItem& item, const char* fallback) {
+    if (item.title() && !item.title()->empty()) return *item.title();
+    if (item.image() && !item.image()->name().empty()) return "<" + item.image()->name() + ">";
+    return fallback;
+}
+
+std::string buttonText(const UIButton& button) {
+    if (auto title = button.currentTitle(); title && !title->empty()) return *title;
+    if (auto image = button.currentImage(); image && !image->name().empty()) return "<" + image->name() + ">";
+    return "(button)";
+}
+
+std::string fieldText(const UITextField& field) {
+    std::string text = field.hasText() ? field.text() : "(empty)";
+    if (!field.hasText() && field.placeholder() && !field.placeholder()->empty())
+        text = "(empty: " + *field.placeholder() + ")";
+    if (field.isFirstResponder()) text += " [editing]";
+    return text;
+}
+
+std::string segmentsText(const UISegmentedControl& control) {
+    std::string text;
+    for (int i = 0; i < control.numberOfSegments(); ++i) {
+        if (i > 0) text += "  ";
+        const std::string title = std::to_string(i + 1) + ":" + control.titleForSegment(i).value_or("");
+        text += i == control.selectedSegmentIndex() ? "*" + title + "*" : title;
+    }
+    return text.empty() ? "(no segments)" : text;
+}
+
+std::optional<std::string> readableText(const UIView& view) {
+    if (auto label = dynamic_cast<const UILabel*>(&view)) {
+        if (label->text() && !label->text()->empty()) return *label->text();
+        return std::nullopt;
+    }
+    if (auto textView = dynamic_cast<const UITextView*>(&view)) {
+        if (!textView->text().empty()) return textView->text();
+    }
+    return std::nullopt;
+}
+
+bool isList(const UIView& view) {
+    return dynamic_cast<const UITableView*>(&view) != nullptr ||
+           dynamic_cast<const UICollectionView*>(&view) != nullptr;
+}
+
+}  // namespace
+
+ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& window, bool rightToLeft) const {
+    ScreenSnapshot snapshot;
+    snapshot.screenName = screen.ownerClassName();
+    snapshot.title = screen.title();
+    if (!snapshot.title || snapshot.title->empty()) snapshot.title = screen.navigationItem()->title();
+
+    Walk walk;
+    walk.rightToLeft = rightToLeft;
+    if (auto view = screen.viewIfLoaded()) collect(view, window.bounds(), walk);
+    sortInReadingOrder(walk.elements, rightToLeft);
+
+    Walk bar;
+    addNavigationItems(screen, bar);
+    snapshot.elements = std::move(bar.elements);
+    snapshot.elements.insert(snapshot.elements.end(), walk.elements.begin(), walk.elements.end());
+    return snapshot;
+}
+
+void ScreenPrinter::addNavigationItems(UIViewController& screen, Walk& walk) {
+    auto navigation = screen.navigationController();
+    if (!navigation || navigation->isNavigationBarHidden()) return;
+    const auto& item = screen.navigationItem();
+    if (const auto& left = item->leftBarButtonItem()) {
+        ScreenElement back;
+        back.kind = ScreenElement::Kind::back;
+        back.text = barItemText(*left, "Back");
+        back.barItem = left;
+        walk.elements.push_back(back);
+    } else if (!item->hidesBackButton() && navigation->viewControllers().size() > 1 &&
+               navigation->viewControllers().back().get() == &screen) {
+        ScreenElement back;
+        back.kind = ScreenElement::Kind::back;
+        back.text = "< Back";
+        walk.elements.push_back(back);
+    }
+    if (const auto& right = item->rightBarButtonItem()) {
+        ScreenElement button;
+        button.kind = ScreenElement::Kind::button;
+        button.text = barItemText(*right, "(bar button)");
+        button.barItem = right;
+        walk.elements.push_back(button);
+    }
+}
+
+void ScreenPrinter::collect(const std::shared_ptr<UIView>& view, CGRect clip, Walk& walk) {
+    if (!isVisible(*view)) return;
+    const CGRect frame = windowFrame(*view);
+    if (!isInside(frame, clip)) return;
+    if (auto table = std::dynamic_pointer_cast<UITableView>(view)) return collectTable(*table, clip, walk);
+    if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view))
+        return collectCollection(*collection, clip, walk);
+    if (collectControl(view, frame, walk)) return;
+    if (dynamic_cast<const UIScrollView*>(view.get()) != nullptr && !frame.isEmpty()) clip = intersection(clip, frame);
+    const auto children = view->subviews();
+    for (const auto& child : children) collect(child, clip, walk);
+}
+
+bool ScreenPrinter::collectControl(const std::shared_ptr<UIView>& view, CGRect frame, Walk& walk) {
+    ScreenElement element;
+    element.frame = frame;
+    element.view = view;
+    element.loading = isCoveredBySkeleton(*view);
+    if (auto text = readableText(*view)) {
+        if (walk.insideCell) return true;
+        element.kind = ScreenElement::Kind::label;
+        element.text = *text;
+    } else if (dynamic_cast<const UILabel*>(view.get()) != nullptr ||
+               dynamic_cast<const UITextView*>(view.get()) != nullptr ||
+               dynamic_cast<const UIRefreshControl*>(view.get()) != nullptr) {
+        return true;  // nothing to read
+    } else if (auto button = dynamic_cast<const UIButton*>(view.get())) {
+        element.kind = ScreenElement::Kind::button;
+        element.text = buttonText(*button);
+    } else if (auto field = dynamic_cast<const UITextField*>(view.get())) {
+        element.kind = ScreenElement::Kind::field;
+        element.text = fieldText(*field);
+    } else if (auto segments = dynamic_cast<const UISegmentedControl*>(view.get())) {
+        element.kind = ScreenElement::Kind::segments;
+        element.text = segmentsText(*segments);
+    } else {
+        return false;
+    }
+    walk.elements.push_back(std::move(element));
+    return true;
+}
+
+void ScreenPrinter::collectTable(UITableView& table, CGRect clip, Walk& walk) {
+    const CGRect frame = windowFrame(table);
+    if (!frame.isEmpty()) clip = intersection(clip, frame);
+    for (const auto& cell : table.visibleCells()) {
+        ScreenElement row;
+        row.kind = ScreenElement::Kind::row;
+        if (auto indexPath = table.indexPathForCell(*cell)) row.indexPath = *indexPath;
+        collectCell(cell, row, clip, walk);
+    }
+}
+
+void ScreenPrinter::collectCollection(UICollectionView& collection, CGRect clip, Walk& walk) {
+    const CGRect frame = windowFrame(collection);
+    if (!frame.isEmpty()) clip = intersection(clip, frame);
+    for (const auto& cell : collection.visibleCells()) {
+        ScreenElement item;
+        item.kind = ScreenElement::Kind::item;
+        if (auto indexPath = collection.indexPathForCell(*cell)) item.indexPath = *indexPath;
+        collectCell(cell, item, clip, walk);
+    }
+}
+
+void ScreenPrinter::collectCell(const std::shared_ptr<UIView>& cell, ScreenElement row, CGRect clip, Walk& walk) {
+    if (!isVisible(*cell)) return;
+    row.frame = windowFrame(*cell);
+    if (!isInside(row.frame, clip)) return;
+    row.view = cell;
+    row.loading = isCoveredBySkeleton(*cell);
+    row.text = cellText(*cell, walk.rightToLeft);
+    if (row.text.empty()) row.text = "(empty)";
+    walk.elements.push_back(row);
+    if (row.loading) return;
+    const bool wasInsideCell = walk.insideCell;
+    walk.insideCell = true;
+    const auto children = cell->subviews();
+    for (const auto& child : children) collect(child, clip, walk);
+    walk.insideCell = wasInsideCell;
+}
+
+void ScreenPrinter::collectLabels(const UIView& view, std::vector<ScreenElement>& labels) {
+    for (const auto& child : view.subviews()) {
+        if (!isVisible(*child) || isList(*child)) continue;
+        if (auto text = readableText(*child)) {
+            ScreenElement label;
+            label.text = *text;
+            label.frame = windowFrame(*child);
+            labels.push_back(std::move(label));
+        }
+        collectLabels(*child, labels);
+    }
+}
+
+std::string ScreenPrinter::cellText(const UIView& cell, bool rightToLeft) {
+    std::vector<ScreenElement> labels;
+    collectLabels(cell, labels);
+    sortInReadingOrder(labels, rightToLeft);
+    std::string text;
+    for (const auto& label : labels) {
+        if (!text.empty()) text += " | ";
+        text += label.text;
+    }
+    return text;
+}
+
+void ScreenPrinter::sortInReadingOrder(std::vector<ScreenElement>& elements, bool rightToLeft) {
+    std::stable_sort(elements.begin(), elements.end(), [rightToLeft](const ScreenElement& a, const ScreenElement& b) {
+        const CGFloat topA = std::floor(a.frame.minY());
+        const CGFloat topB = std::floor(b.frame.minY());
+        if (topA != topB) return topA < topB;
+        if (rightToLeft) return a.frame.maxX() > b.frame.maxX();
+        return a.frame.minX() < b.frame.minX();
+    });
+}
+
+bool ScreenPrinter::isVisible(const UIView& view) { return !view.isHidden() && view.alpha() > hiddenAlpha; }
+
+bool ScreenPrinter::isInside(CGRect frame, CGRect clip) {
+    if (frame.isEmpty() || clip.isEmpty()) return true;  // no geometry to judge by
+    return frame.intersects(clip);
+}
+
+CGRect ScreenPrinter::windowFrame(const UIView& view) { return view.convertToAncestor(view.bounds()); }
+
+}  // namespace demo

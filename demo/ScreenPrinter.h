@@ -1,0 +1,48 @@
+#pragma once
+
+#include "demo/ScreenSnapshot.h"
+#include "platform/uikit/Geometry.h"
+
+#include <memory>
+#include <vector>
+
+class UIView;
+class UIViewController;
+class UITableView;
+class UICollectionView;
+
+namespace demo {
+
+// Turns the screen a person sees into text: the title, then the visible labels, buttons, text
+// fields, segmented controls, rows and items, in reading order (by frame in window coordinates:
+// top to bottom, then left to right, or right to left for a right-to-left interface). Rows and
+// items whose loading skeleton shows are placeholders and print as "(loading)"; their contents
+// are not listed.
+class ScreenPrinter {
+public:
+    ScreenSnapshot capture(UIViewController& screen, const UIView& window, bool rightToLeft) const;
+
+private:
+    struct Walk {
+        bool rightToLeft = false;
+        std::vector<ScreenElement> elements;
+        // Inside a cell labels are not listed: the row shows them.
+        bool insideCell = false;
+    };
+
+    static void addNavigationItems(UIViewController& screen, Walk& walk);
+    static void collect(const std::shared_ptr<UIView>& view, CGRect clip, Walk& walk);
+    static bool collectControl(const std::shared_ptr<UIView>& view, CGRect frame, Walk& walk);
+    static void collectLabels(const UIView& view, std::vector<ScreenElement>& labels);
+    static void collectTable(UITableView& table, CGRect clip, Walk& walk);
+    static void collectCollection(UICollectionView& collection, CGRect clip, Walk& walk);
+    static void collectCell(const std::shared_ptr<UIView>& cell, ScreenElement row, CGRect clip, Walk& walk);
+    // The texts of the labels of a cell, outside nested lists, in reading order.
+    static std::string cellText(const UIView& cell, bool rightToLeft);
+    static void sortInReadingOrder(std::vector<ScreenElement>& elements, bool rightToLeft);
+    static bool isVisible(const UIView& view);
+    static bool isInside(CGRect frame, CGRect clip);
+    static CGRect windowFrame(const UIView& view);
+};
+
+}  // namespace demo

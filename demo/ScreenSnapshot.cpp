@@ -1,0 +1,78 @@
+#include "demo/ScreenSnapshot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+namespace demo {
+
+namespace {
+
+constexpr const char* partSeparator = " | ";
+
+bool isTappable(const ScreenElement& element) {
+    return element.kind != ScreenElement::Kind::label && element.kind != ScreenElement::Kind::segments;
+}
+
+bool hasPart(const std::string& text, const std::string& part) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(partSeparator, start);
+        if (text.compare(start, end == std::string::npos ? std::string::npos : end - start, part) == 0) return true;
+        if (end == std::string::npos) return false;
+        start = end + std::char_traits<char>::length(partSeparator);
+    }
+}
+
+bool containsIgnoringCase(const std::string& text, const std::string& part) {
+    auto lower = [](unsigned char c) { return std::tolower(c); };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [&](char a, char b) { return lower(static_cast<unsigned char>(a)) ==
+                                                    lower(static_cast<unsigned char>(b)); }) != text.end();
+}
+
+}  // namespace
+
+std::string ScreenSnapshot::lineFor(int number, const ScreenElement& element) {
+    std::string line = number < 10 ? " " : "";
+    line += std::to_string(number) + ". [" + toString(element.kind) + "] ";
+    line += element.loading ? std::string("(loading)") : element.text;
+    return line;
+}
+
+std::vector<std::string> ScreenSnapshot::lines() const {
+    std::vector<std::string> result;
+    result.push_back("== " + screenName + " ==");
+    if (title && !title->empty()) result.push_back("title: " + *title);
+    if (elements.empty()) result.emplace_back("   (nothing to show)");
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        result.push_back(lineFor(static_cast<int>(i) + 1, elements[i]));
+    return result;
+}
+
+bool ScreenSnapshot::shows(const std::string& text) const {
+    const auto all = lines();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+const ScreenElement* ScreenSnapshot::element(int number) const {
+    if (number < 1 || number > static_cast<int>(elements.size())) return nullptr;
+    return &elements[static_cast<std::size_t>(number) - 1];
+}
+
+const ScreenElement* ScreenSnapshot::elementShowing(const std::string& text) const {
+    const std::vector<std::function<bool(const ScreenElement&)>> rules{
+        [&](const ScreenElement& e) { return isTappable(e) && !e.loading && e.text == text; },
+        [&](const ScreenElement& e) { return isTappable(e) && !e.loading && hasPart(e.text, text); },
+        [&](const ScreenElement& e) { return isTappable(e) && !e.loading && containsIgnoringCase(e.text, text); },
+    };
+    if (text.empty()) return nullptr;
+    for (const auto& rule : rules) {
+        auto found = std::find_if(elements.begin(), elements.end(), rule);
+        if (found != elements.end()) return &*found;
+    }
+    return nullptr;
+}
+
+}  // namespace demo

@@ -1,0 +1,87 @@
+// quil-demo: a host application of the library, driven from the terminal or by a script.
+
+#include "demo/CommandInterpreter.h"
+#include "demo/DemoHost.h"
+#include "demo/DemoOptions.h"
+#include "platform/foundation/Console.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int exitStepFailed = 1;
+constexpr int exitBadArguments = 2;
+
+void report(const demo::CommandInterpreter::Outcome& outcome, const std::string& prefix) {
+    if (!outcome.message.empty()) print(prefix + outcome.message);
+}
+
+int runScript(demo::CommandInterpreter& interpreter, std::istream& script, const std::string& name) {
+    int lineNumber = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        print("> " + line);
+        const auto outcome = interpreter.execute(line);
+        if (!outcome.succeeded) {
+            print("FAILED at " + name + ":" + std::to_string(lineNumber) + ": " + outcome.message);
+            return exitStepFailed;
+        }
+        report(outcome, "note: ");
+        if (outcome.quit) break;
+    }
+    print("script " + name + " done");
+    return 0;
+}
+
+int runInteractive(demo::CommandInterpreter& interpreter) {
+    const bool terminal = isatty(STDIN_FILENO) != 0;
+    while (true) {
+        if (terminal) std::cout << "quil> " << std::flush;
+        std::string line;
+        if (!std::getline(std::cin, line)) break;
+        const auto outcome = interpreter.execute(line);
+        report(outcome, outcome.succeeded ? "note: " : "error: ");
+        if (outcome.quit) break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = demo::DemoOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "quil-demo: " << error << "\n(quil-demo --help lists the options)" << std::endl;
+        return exitBadArguments;
+    }
+    if (options->showHelp) {
+        std::cout << demo::DemoOptions::usage() << std::endl;
+        return 0;
+    }
+    std::ifstream script;
+    if (options->scriptFile) {
+        script.open(*options->scriptFile);
+        if (!script) {
+            std::cerr << "quil-demo: cannot read the script " << options->scriptFile->string() << std::endl;
+            return exitBadArguments;
+        }
+    }
+    demo::DemoHost host(*options);
+    if (!host.start(error)) {
+        std::cerr << "quil-demo: " << error << std::endl;
+        return exitStepFailed;
+    }
+    demo::CommandInterpreter interpreter(host);
+    interpreter.showScreen();
+    if (options->scriptFile) return runScript(interpreter, script, options->scriptFile->filename().string());
+    return runInteractive(interpreter);
+}

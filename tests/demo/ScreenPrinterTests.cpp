@@ -1,0 +1,168 @@
+#include "demo/ScreenPrinter.h"
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UISegmentedControl.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIWindow.h"
+#include "platform/widgets/SkeletonView.h"
+
+#include <gtest/gtest.h>
+
+namespace demo {
+namespace {
+
+std::shared_ptr<UILabel> label(const std::string& text, CGRect frame) {
+    auto view = std::make_shared<UILabel>(frame);
+    view->setText(text);
+    return view;
+}
+
+// Rows titled "Row 0", "Row 1", ...; the first `loadingRows` show their loading skeleton.
+class RowSource : public UITableViewDataSource {
+public:
+    RowSource(int rows, int loadingRows) : rows_(rows), loadingRows_(loadingRows) {}
+    int numberOfRowsInSection(UITableView&, int) override { return rows_; }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& indexPath) override {
+        auto cell = table.dequeueReusableCell("Row", indexPath);
+        cell->addSubview(label("Row " + std::to_string(indexPath.row()), CGRect(16, 0, 200, 44)));
+        if (indexPath.row() < loadingRows_) showAnimatedSkeleton(*cell);
+        return cell;
+    }
+
+private:
+    int rows_;
+    int loadingRows_;
+};
+
+class ScreenPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen = std::make_shared<UIViewController>();
+        navigation = UINavigationController::make(screen);
+        window = UIWindow::make();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+
+    ScreenSnapshot capture(bool rightToLeft = false) {
+        window->layoutIfNeeded();
+        return ScreenPrinter().capture(*navigation->visibleViewController(), *window, rightToLeft);
+    }
+
+    static std::vector<std::string> texts(const ScreenSnapshot& snapshot) {
+        std::vector<std::string> result;
+        for (const auto& element : snapshot.elements) result.push_back(element.loading ? "(loading)" : element.text);
+        return result;
+    }
+
+    std::shared_ptr<UIViewController> screen;
+    std::shared_ptr<UINavigationController> navigation;
+    std::shared_ptr<UIWindow> window;
+};
+
+TEST_F(ScreenPrinterTest, ReadsTopToBottomThenAlongTheLine) {
+    auto& view = screen->view();
+    view->addSubview(label("left", CGRect(10, 200, 100, 20)));
+    view->addSubview(label("right", CGRect(250, 200, 100, 20)));
+    view->addSubview(label("top", CGRect(120, 100, 100, 20)));
+    auto button = std::make_shared<UIButton>(CGRect(10, 300, 100, 40));
+    button->setTitle("Go", UIControlState::normal);
+    view->addSubview(button);
+
+    EXPECT_EQ(texts(capture(false)), (std::vector<std::string>{"top", "left", "right", "Go"}));
+    EXPECT_EQ(texts(capture(true)), (std::vector<std::string>{"top", "right", "left", "Go"}));
+}
+
+TEST_F(ScreenPrinterTest, LeavesOutWhatAPersonCannotSee) {
+    auto& view = screen->view();
+    auto hidden = label("hidden", CGRect(10, 100, 100, 20));
+    hidden->setHidden(true);
+    auto transparent = label("transparent", CGRect(10, 130, 100, 20));
+    transparent->setAlpha(0);
+    auto container = std::make_shared<UIView>(CGRect(0, 160, 375, 100));
+    container->setHidden(true);
+    container->addSubview(label("inside hidden", CGRect(0, 0, 100, 20)));
+    view->addSubview(hidden);
+    view->addSubview(transparent);
+    view->addSubview(container);
+    view->addSubview(label("below the screen", CGRect(10, 2000, 100, 20)));
+    view->addSubview(label("", CGRect(10, 300, 100, 20)));
+    view->addSubview(label("shown", CGRect(10, 400, 100, 20)));
+
+    EXPECT_EQ(texts(capture()), (std::vector<std::string>{"shown"}));
+}
+
+TEST_F(ScreenPrinterTest, RowsShowTheirTextsAndPlaceholdersShowLoading) {
+    auto source = std::make_shared<RowSource>(3, 1);
+    auto table = std::make_shared<UITableView>(CGRect(0, 0, 375, 812));
+    table->registerClass<UITableViewCell>("Row");
+    table->setDataSource(source);
+    screen->view()->addSubview(table);
+
+    const auto snapshot = capture();
+    ASSERT_EQ(snapshot.elements.size(), 3u);
+    EXPECT_TRUE(snapshot.elements[0].loading);
+    EXPECT_EQ(snapshot.elements[1].text, "Row 1");
+    EXPECT_EQ(snapshot.elements[1].indexPath, IndexPath::forRow(1));
+    EXPECT_EQ(snapshot.lines()[1], " 1. [row] (loading)");
+    EXPECT_EQ(snapshot.lines()[3], " 3. [row] Row 2");
+    // A placeholder is never what a text names.
+    EXPECT_EQ(snapshot.elementShowing("Row 0"), nullptr);
+    EXPECT_EQ(snapshot.elementShowing("row 2"), &snapshot.elements[2]);
+}
+
+TEST_F(ScreenPrinterTest, ControlsPrintTheirState) {
+    auto field = std::make_shared<UITextField>(CGRect(10, 100, 300, 40));
+    field->setPlaceholder("Search");
+    auto segments = std::make_shared<UISegmentedControl>(std::vector<std::string>{"Services", "Branches"});
+    segments->setFrame(CGRect(10, 200, 300, 30));
+    segments->setSelectedSegmentIndex(1);
+    screen->view()->addSubview(field);
+    screen->view()->addSubview(segments);
+
+    EXPECT_EQ(texts(capture()), (std::vector<std::string>{"(empty: Search)", "1:Services  *2:Branches*"}));
+    field->setText("cairo");
+    EXPECT_EQ(capture().elements.front().text, "cairo");
+}
+
+TEST_F(ScreenPrinterTest, APushedScreenHasTitleAndBack) {
+    auto second = std::make_shared<UIViewController>();
+    second->setTitle("Second");
+    navigation->pushViewController(second, false);
+
+    const auto snapshot = capture();
+    EXPECT_EQ(snapshot.title, "Second");
+    ASSERT_FALSE(snapshot.elements.empty());
+    EXPECT_EQ(snapshot.elements.front().kind, ScreenElement::Kind::back);
+    EXPECT_EQ(snapshot.lines()[0], "== UIViewController ==");
+    EXPECT_EQ(snapshot.lines()[1], "title: Second");
+    EXPECT_TRUE(snapshot.shows("[back]"));
+    EXPECT_FALSE(snapshot.shows("[row]"));
+}
+
+TEST(ScreenSnapshotLookup, ExactTextBeatsAPartAndAPartBeatsASubstring) {
+    ScreenSnapshot snapshot;
+    auto element = [](ScreenElement::Kind kind, std::string text) {
+        ScreenElement e;
+        e.kind = kind;
+        e.text = std::move(text);
+        return e;
+    };
+    snapshot.elements = {element(ScreenElement::Kind::label, "Cart"), element(ScreenElement::Kind::row, "My Cart items"),
+                         element(ScreenElement::Kind::row, "Cart | 3 items"), element(ScreenElement::Kind::button, "Cart")};
+    EXPECT_EQ(snapshot.elementShowing("Cart"), &snapshot.elements[3]);
+    EXPECT_EQ(snapshot.elementShowing("3 items"), &snapshot.elements[2]);
+    EXPECT_EQ(snapshot.elementShowing("my cart"), &snapshot.elements[1]);
+    EXPECT_EQ(snapshot.elementShowing("nothing"), nullptr);
+    EXPECT_EQ(snapshot.element(4), &snapshot.elements[3]);
+    EXPECT_EQ(snapshot.element(0), nullptr);
+    EXPECT_EQ(snapshot.element(5), nullptr);
+}
+
+}  // namespace
+}  // namespace demo
