@@ -171,37 +171,33 @@ CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& 
     }
 }
 
-CommandInterpreter::Outcome CommandInterpreter::type(const std::string& argument) {
+std::shared_ptr<UITextField> CommandInterpreter::focusedOrFirstField() const {
     std::shared_ptr<UITextField> target;
     for (const auto& element : screen_.elements) {
         if (element.kind != ScreenElement::Kind::field) continue;
         auto field = std::dynamic_pointer_cast<UITextField>(element.view.lock());
         if (!field) continue;
+        if (field->isFirstResponder()) return field;
         if (!target) target = field;
-        if (field->isFirstResponder()) {
-            target = field;
-            break;
-        }
     }
+    return target;
+}
+
+CommandInterpreter::Outcome CommandInterpreter::withField(const std::function<void(UITextField&)>& act) {
+    auto target = focusedOrFirstField();
     if (!target) return failure("there is no text field on the screen");
     if (!target->isEnabled() || !target->canReceiveInput()) return failure("the text field takes no input");
-    target->simulateTyping(argument);
+    act(*target);
     return success();
+}
+
+CommandInterpreter::Outcome CommandInterpreter::type(const std::string& argument) {
+    return withField([&argument](UITextField& field) { field.simulateTyping(argument); });
 }
 
 CommandInterpreter::Outcome CommandInterpreter::pressReturn(const std::string& argument) {
     if (!argument.empty()) return failure("return takes no argument");
-    std::shared_ptr<UITextField> target;
-    for (const auto& element : screen_.elements) {
-        auto field = std::dynamic_pointer_cast<UITextField>(element.view.lock());
-        if (!field || element.kind != ScreenElement::Kind::field) continue;
-        if (!target || field->isFirstResponder()) target = field;
-        if (field->isFirstResponder()) break;
-    }
-    if (!target) return failure("there is no text field on the screen");
-    if (!target->isEnabled() || !target->canReceiveInput()) return failure("the text field takes no input");
-    target->simulateReturnKey();
-    return success();
+    return withField([](UITextField& field) { field.simulateReturnKey(); });
 }
 
 CommandInterpreter::Outcome CommandInterpreter::segment(const std::string& argument) {

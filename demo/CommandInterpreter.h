@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+
+class UITextField;
 
 namespace demo {
 
@@ -37,6 +40,10 @@ private:
 
     Outcome tap(const std::string& argument);
     Outcome tapElement(const ScreenElement& element);
+    // The text field being edited, else the first one on the printed screen.
+    std::shared_ptr<UITextField> focusedOrFirstField() const;
+    // Acts on that field as a person typing would; fails when there is none or it takes no input.
+    Outcome withField(const std::function<void(UITextField&)>& act);
     Outcome type(const std::string& argument);
     Outcome pressReturn(const std::string& argument);
     Outcome segment(const std::string& argument);

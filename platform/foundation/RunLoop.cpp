@@ -41,10 +41,12 @@ bool RunLoop::hasPendingWork() const { return !isIdle() || !timers_.empty(); }
 
 void RunLoop::fireDueTimers() {
     const auto now = Clock::now();
-    std::vector<TimerId> due;
+    std::vector<std::pair<Clock::time_point, TimerId>> due;
     for (const auto& [id, timer] : timers_)
-        if (timer.due <= now) due.push_back(id);
-    for (TimerId id : due) {
+        if (timer.due <= now) due.emplace_back(timer.due, id);
+    // Timers that fall due in one turn fire in the order they were due (ties: scheduling order).
+    std::sort(due.begin(), due.end());
+    for (const auto& [when, id] : due) {
         auto it = timers_.find(id);
         if (it == timers_.end()) continue;  // cancelled by an earlier timer of this turn
         Task task = std::move(it->second.task);

@@ -8,6 +8,9 @@ void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer) {
 
 void CALayer::insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index) {
     if (!layer || layer.get() == this) return;
+    // A layer cannot hold an ancestor of its own: the tree would own itself and never be freed.
+    for (auto ancestor = superlayer(); ancestor; ancestor = ancestor->superlayer())
+        if (ancestor == layer) return;
     layer->removeFromSuperlayer();
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), layer);

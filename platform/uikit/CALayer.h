@@ -29,7 +29,8 @@ public:
     const std::vector<std::shared_ptr<CALayer>>& sublayers() const { return sublayers_; }
     std::shared_ptr<CALayer> superlayer() const { return superlayer_.lock(); }
     void addSublayer(const std::shared_ptr<CALayer>& layer);
-    // An index past the end appends.
+    // An index past the end appends; a layer moves from its former superlayer; the layer itself
+    // or one of its ancestors is refused.
     void insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index);
     void removeFromSuperlayer();
 

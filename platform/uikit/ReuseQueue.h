@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/uikit/LayoutLoader.h"
+#include "platform/uikit/ProgrammingError.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +16,20 @@ template <class View>
 class ReuseQueue {
 public:
     using Factory = std::function<std::shared_ptr<View>()>;
+
+    // A factory loading the layout file `layoutName` with no owner: its root object must be a `View`
+    // (named `expectedClass` in the message when it is not); its outlets bind to itself.
+    static Factory layoutFileFactory(const std::string& layoutName, const std::shared_ptr<Bundle>& bundle,
+                                     const std::string& expectedClass) {
+        return [layoutName, bundle, expectedClass]() -> std::shared_ptr<View> {
+            auto view = std::dynamic_pointer_cast<View>(LayoutLoader::load(layoutName, bundle, nullptr));
+            if (!view) {
+                programmingError("the layout file \"" + layoutName + "\" does not have a " + expectedClass +
+                                 " at its root");
+            }
+            return view;
+        };
+    }
 
     // A later registration of the identifier replaces the factory; waiting views stay.
     void registerFactory(const std::string& identifier, Factory factory) {
@@ -35,6 +52,19 @@ public:
         if (factory == factories_.end() || !factory->second) return nullptr;
         const Factory make = factory->second;  // the factory may register further identifiers
         return make();
+    }
+
+    // What a table or collection hands its data source: the view waiting under `queueKey` made
+    // ready for reuse, else a new one, marked with `identifier`. An unregistered key is a
+    // programming error, stopping the program with `failure`.
+    std::shared_ptr<View> dequeueForUse(const std::string& queueKey, const std::string& identifier,
+                                        const std::string& failure) {
+        bool reused = false;
+        auto view = dequeue(queueKey, reused);
+        if (!view) programmingError(failure);
+        view->setReuseIdentifier(identifier);
+        if (reused) view->prepareForReuse();
+        return view;
     }
 
     // Keeps `view` for reuse under `identifier`; a view of an unregistered identifier is dropped.

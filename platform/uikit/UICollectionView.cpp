@@ -1,49 +1,14 @@
 #include "platform/uikit/UICollectionView.h"
 
 #include "platform/uikit/LayoutLoader.h"
+#include "platform/uikit/ListInsertion.h"
+#include "platform/uikit/ProgrammingError.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-[[noreturn]] void fatal(const std::string& message) {
-    std::fprintf(stderr, "Fatal error: %s\n", message.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
-
-std::string describe(const IndexPath& path) {
-    std::string text = "[";  // appended piecewise: g++ 12 -O3 misreports "[" + std::string
-    text += std::to_string(path.section);
-    text += ", ";
-    text += std::to_string(path.item);
-    text += "]";
-    return text;
-}
-
-// Where an item that was at `item` before the insertion of `insertedItems` (final positions,
-// ascending) ends up.
-int mapItemAfterInsertion(int item, const std::vector<int>& insertedItems) {
-    int mapped = item;
-    for (int inserted : insertedItems) {
-        if (inserted > mapped) break;
-        ++mapped;
-    }
-    return mapped;
-}
-
-template <class View>
-std::function<std::shared_ptr<View>()> layoutFileFactory(const std::string& layoutName,
-                                                         const std::shared_ptr<Bundle>& bundle,
-                                                         const char* expectedClass) {
-    return [layoutName, bundle, expectedClass]() -> std::shared_ptr<View> {
-        auto view = std::dynamic_pointer_cast<View>(LayoutLoader::load(layoutName, bundle, nullptr));
-        if (!view) fatal("the layout file \"" + layoutName + "\" does not have a " + expectedClass + " at its root");
-        return view;
-    };
-}
+constexpr ListInsertion::Nouns collectionNouns{"collection view", "item"};
 }  // namespace
 
 UICollectionView::UICollectionView() : UICollectionView(CGRect()) {}
@@ -120,7 +85,7 @@ std::string UICollectionView::supplementaryQueueKey(const std::string& kind, con
 void UICollectionView::registerNib(const std::string& layoutName, const std::shared_ptr<Bundle>& bundle,
                                    const std::string& reuseIdentifier) {
     cells_.registerFactory(reuseIdentifier,
-                           layoutFileFactory<UICollectionViewCell>(layoutName, bundle, "UICollectionViewCell"));
+                           ReuseQueue<UICollectionViewCell>::layoutFileFactory(layoutName, bundle, "UICollectionViewCell"));
 }
 
 void UICollectionView::registerClass(const std::string& reuseIdentifier, CellFactory factory) {
@@ -131,7 +96,7 @@ void UICollectionView::registerSupplementaryNib(const std::string& layoutName, c
                                                 const std::string& kind, const std::string& reuseIdentifier) {
     supplementaryViews_.registerFactory(
         supplementaryQueueKey(kind, reuseIdentifier),
-        layoutFileFactory<UICollectionReusableView>(layoutName, bundle, "UICollectionReusableView"));
+        ReuseQueue<UICollectionReusableView>::layoutFileFactory(layoutName, bundle, "UICollectionReusableView"));
 }
 
 void UICollectionView::registerSupplementaryClass(const std::string& kind, const std::string& reuseIdentifier,
@@ -141,28 +106,18 @@ void UICollectionView::registerSupplementaryClass(const std::string& kind, const
 
 std::shared_ptr<UICollectionViewCell> UICollectionView::dequeueReusableCell(const std::string& identifier,
                                                                             const IndexPath& indexPath) {
-    bool reused = false;
-    auto cell = cells_.dequeue(identifier, reused);
-    if (!cell) {
-        fatal("could not dequeue a view of kind: UICollectionElementKindCell with identifier " + identifier +
-              " - must register a nib or a class for the identifier");
-    }
-    cell->setReuseIdentifier(identifier);
-    if (reused) cell->prepareForReuse();
+    auto cell = cells_.dequeueForUse(identifier, identifier,
+                                     "could not dequeue a view of kind: UICollectionElementKindCell with identifier " +
+                                         identifier + " - must register a nib or a class for the identifier");
     if (auto attributes = collectionViewLayout()->layoutAttributesForItem(indexPath)) cell->setFrame(attributes->frame);
     return cell;
 }
 
 std::shared_ptr<UICollectionReusableView> UICollectionView::dequeueReusableSupplementaryView(
     const std::string& kind, const std::string& identifier, const IndexPath& indexPath) {
-    bool reused = false;
-    auto view = supplementaryViews_.dequeue(supplementaryQueueKey(kind, identifier), reused);
-    if (!view) {
-        fatal("could not dequeue a view of kind: " + kind + " with identifier " + identifier +
-              " - must register a nib or a class for the identifier");
-    }
-    view->setReuseIdentifier(identifier);
-    if (reused) view->prepareForReuse();
+    auto view = supplementaryViews_.dequeueForUse(supplementaryQueueKey(kind, identifier), identifier,
+                                                  "could not dequeue a view of kind: " + kind + " with identifier " +
+                                                      identifier + " - must register a nib or a class for the identifier");
     if (auto attributes = collectionViewLayout()->layoutAttributesForSupplementaryView(kind, indexPath))
         view->setFrame(attributes->frame);
     return view;
@@ -215,72 +170,25 @@ void UICollectionView::insertItems(const std::vector<IndexPath>& indexPaths) {
     }
     auto dataSource = dataSource_.lock();
     const int sections = dataSource ? std::max(0, dataSource->numberOfSections(*this)) : 0;
-    if (sections != static_cast<int>(itemCounts_.size())) {
-        fatal("Invalid update: invalid number of sections. The number of sections contained in the collection "
-              "view after the update (" + std::to_string(sections) +
-              ") must be equal to the number of sections contained in the collection view before the update (" +
-              std::to_string(itemCounts_.size()) + ")");
-    }
     const std::vector<int> newCounts = askItemCounts(dataSource.get(), sections);
-    checkInsertion(indexPaths, newCounts);
-    std::map<int, std::vector<int>> insertedBySection;
-    for (const IndexPath& path : indexPaths) insertedBySection[path.section].push_back(path.item);
-    for (auto& entry : insertedBySection) std::sort(entry.second.begin(), entry.second.end());
-    shiftAfterInsertion(insertedBySection);
+    const ListInsertion insertion(indexPaths, itemCounts_, newCounts, collectionNouns);
+    shiftAfterInsertion(insertion);
     itemCounts_ = newCounts;
     ++dataGeneration_;
     invalidateLayout();
     setNeedsLayout();
 }
 
-void UICollectionView::checkInsertion(const std::vector<IndexPath>& indexPaths, const std::vector<int>& newCounts) const {
-    std::vector<int> inserted(newCounts.size(), 0);
-    for (const IndexPath& path : indexPaths) {
-        if (path.section < 0 || path.section >= static_cast<int>(newCounts.size())) {
-            fatal("attempt to insert item " + std::to_string(path.item) + " into section " +
-                  std::to_string(path.section) + ", but there are only " + std::to_string(newCounts.size()) +
-                  " sections after the update");
-        }
-        ++inserted[static_cast<std::size_t>(path.section)];
-    }
-    for (std::size_t s = 0; s < newCounts.size(); ++s) {
-        const int before = itemCounts_[s];
-        if (newCounts[s] != before + inserted[s]) {
-            fatal("Invalid update: invalid number of items in section " + std::to_string(s) +
-                  ". The number of items contained in an existing section after the update (" +
-                  std::to_string(newCounts[s]) +
-                  ") must be equal to the number of items contained in that section before the update (" +
-                  std::to_string(before) + "), plus or minus the number of items inserted or deleted from that section (" +
-                  std::to_string(inserted[s]) + " inserted, 0 deleted)");
-        }
-    }
-    std::set<IndexPath> distinct;
-    for (const IndexPath& path : indexPaths) {
-        const int count = newCounts[static_cast<std::size_t>(path.section)];
-        if (path.item < 0 || path.item >= count) {
-            fatal("attempt to insert item " + std::to_string(path.item) + " into section " +
-                  std::to_string(path.section) + ", but there are only " + std::to_string(count) +
-                  " items in section " + std::to_string(path.section) + " after the update");
-        }
-        if (!distinct.insert(path).second) fatal("attempt to insert the item at " + describe(path) + " twice");
-    }
-}
-
-void UICollectionView::shiftAfterInsertion(const std::map<int, std::vector<int>>& insertedBySection) {
-    auto mapPath = [&](const IndexPath& path) {
-        auto inserted = insertedBySection.find(path.section);
-        if (inserted == insertedBySection.end()) return path;
-        return IndexPath::forItem(mapItemAfterInsertion(path.item, inserted->second), path.section);
-    };
+void UICollectionView::shiftAfterInsertion(const ListInsertion& insertion) {
     std::map<ElementKey, std::shared_ptr<UICollectionReusableView>> shifted;
     for (auto& entry : visible_) {
         ElementKey key = entry.first;
-        if (key.category == UICollectionElementCategory::cell) key.indexPath = mapPath(key.indexPath);
+        if (key.category == UICollectionElementCategory::cell) key.indexPath = insertion.map(key.indexPath);
         shifted.emplace(std::move(key), std::move(entry.second));
     }
     visible_ = std::move(shifted);
     std::set<IndexPath> selected;
-    for (const IndexPath& path : selected_) selected.insert(mapPath(path));
+    for (const IndexPath& path : selected_) selected.insert(insertion.map(path));
     selected_ = std::move(selected);
 }
 
@@ -354,7 +262,7 @@ bool UICollectionView::showCell(const ElementKey& key, const UICollectionViewLay
     auto dataSource = dataSource_.lock();
     if (!dataSource) return false;
     auto cell = dataSource->cellForItemAt(*this, key.indexPath);
-    if (!cell) fatal("the collection view's data source returned no cell for the item at " + describe(key.indexPath));
+    if (!cell) programmingError("the collection view's data source returned no cell for the item at " + ListInsertion::describe(key.indexPath));
     cell->setFrame(attributes.frame);
     cell->setHidden(attributes.isHidden);
     cell->setSelected(selected_.count(key.indexPath) != 0);
@@ -503,7 +411,7 @@ bool UICollectionView::setValueForKey(const std::string& key, const LayoutValue&
     if (key == "collectionViewLayout") {
         const std::string name = value.asString().value_or("");
         auto layout = UICollectionViewLayout::make(name);
-        if (!layout) fatal("unknown collection view layout class \"" + name + "\"");
+        if (!layout) programmingError("unknown collection view layout class \"" + name + "\"");
         setCollectionViewLayout(layout);
     } else if (key.compare(0, layoutPrefix.size(), layoutPrefix) == 0) {
         return layout_->setValueForKey(key.substr(layoutPrefix.size()), value);

@@ -20,6 +20,7 @@
 #include <vector>
 
 class Bundle;
+class ListInsertion;
 
 enum class UICollectionViewScrollPosition { none, top, centeredVertically, bottom, left, centeredHorizontally, right };
 
@@ -138,8 +139,7 @@ private:
     bool showElement(const ElementKey& key, const UICollectionViewLayoutAttributes& attributes);
     bool showCell(const ElementKey& key, const UICollectionViewLayoutAttributes& attributes);
     bool showSupplementaryView(const ElementKey& key, const UICollectionViewLayoutAttributes& attributes);
-    void checkInsertion(const std::vector<IndexPath>& indexPaths, const std::vector<int>& newCounts) const;
-    void shiftAfterInsertion(const std::map<int, std::vector<int>>& insertedBySection);
+    void shiftAfterInsertion(const ListInsertion& insertion);
 
     std::shared_ptr<UICollectionViewLayout> layout_;
     std::weak_ptr<UICollectionViewDataSource> dataSource_;

@@ -1,20 +1,13 @@
 #include "platform/uikit/UINavigationController.h"
 
+#include "platform/uikit/ProgrammingError.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIScreen.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 
 namespace {
-[[noreturn]] void fatal(const std::string& message) {
-    std::fprintf(stderr, "Fatal error: %s\n", message.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
-
 // The navigation controller's own view: its content subview always fills it.
 class NavigationContainerView : public UIView {
 public:
@@ -65,11 +58,11 @@ std::shared_ptr<UIViewController> UINavigationController::visibleViewController(
 }
 
 void UINavigationController::requirePushable(const std::shared_ptr<UIViewController>& viewController) const {
-    if (!viewController) fatal("UINavigationController: pushing no view controller");
+    if (!viewController) programmingError("UINavigationController: pushing no view controller");
     if (viewController.get() == this || std::dynamic_pointer_cast<UINavigationController>(viewController))
-        fatal("UINavigationController: pushing a navigation controller is not supported");
+        programmingError("UINavigationController: pushing a navigation controller is not supported");
     if (contains(children(), viewController))
-        fatal("UINavigationController: pushing " + viewController->ownerClassName() +
+        programmingError("UINavigationController: pushing " + viewController->ownerClassName() +
               ", which is already on the stack, is not supported");
 }
 
@@ -117,9 +110,9 @@ void UINavigationController::setViewControllers(const std::vector<std::shared_pt
     std::set<UIViewController*> listed;
     for (const auto& controller : viewControllers) {
         if (!controller || controller.get() == this || std::dynamic_pointer_cast<UINavigationController>(controller))
-            fatal("UINavigationController: the stack may hold only view controllers other than navigation controllers");
+            programmingError("UINavigationController: the stack may hold only view controllers other than navigation controllers");
         if (!listed.insert(controller.get()).second)
-            fatal("UINavigationController: " + controller->ownerClassName() + " is listed twice in the stack");
+            programmingError("UINavigationController: " + controller->ownerClassName() + " is listed twice in the stack");
     }
     auto self = std::static_pointer_cast<UINavigationController>(shared_from_this());
     auto outgoing = topViewController();

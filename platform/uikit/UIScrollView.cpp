@@ -31,6 +31,13 @@ void UIScrollView::setContentOffset(CGPoint offset) {
     setNeedsLayout();
 }
 
+void UIScrollView::setContentSize(CGSize size) {
+    contentSize_ = size;
+    const CGPoint maximum = maximumContentOffset();
+    const CGPoint offset = contentOffset();
+    setContentOffset(CGPoint{std::min(offset.x, maximum.x), std::min(offset.y, maximum.y)});
+}
+
 CGPoint UIScrollView::minimumContentOffset() const { return CGPoint{-contentInset_.left, -contentInset_.top}; }
 
 CGPoint UIScrollView::maximumContentOffset() const {

@@ -22,7 +22,9 @@ public:
     // Moves the viewport (no clamping) and marks the view for layout.
     void setContentOffset(CGPoint offset);
     CGSize contentSize() const { return contentSize_; }
-    void setContentSize(CGSize size) { contentSize_ = size; }
+    // A smaller content pulls an offset that lay past its end back to the end (as a table whose
+    // reload brings fewer rows shows its last rows, not an empty viewport).
+    void setContentSize(CGSize size);
     UIEdgeInsets contentInset() const { return contentInset_; }
     void setContentInset(UIEdgeInsets inset) { contentInset_ = inset; }
     // The largest offset that still shows content (never below the smallest).

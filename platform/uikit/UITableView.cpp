@@ -1,29 +1,15 @@
 #include "platform/uikit/UITableView.h"
 
 #include "platform/uikit/LayoutLoader.h"
+#include "platform/uikit/ListInsertion.h"
+#include "platform/uikit/ProgrammingError.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 constexpr CGFloat defaultRowHeight = 44;
-
-[[noreturn]] void fatal(const std::string& message) {
-    std::fprintf(stderr, "Fatal error: %s\n", message.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
-
-std::string describe(const IndexPath& path) {
-    std::string text = "[";  // appended piecewise: g++ 12 -O3 misreports "[" + std::string
-    text += std::to_string(path.section);
-    text += ", ";
-    text += std::to_string(path.row());
-    text += "]";
-    return text;
-}
+constexpr ListInsertion::Nouns tableNouns{"table view", "row"};
 }  // namespace
 
 UITableView::UITableView() : UITableView(CGRect()) {}
@@ -76,11 +62,7 @@ bool UITableView::connectToOwner(const std::string& role, const std::shared_ptr<
 
 void UITableView::registerNib(const std::string& layoutName, const std::shared_ptr<Bundle>& bundle,
                               const std::string& reuseIdentifier) {
-    cells_.registerFactory(reuseIdentifier, [layoutName, bundle]() -> std::shared_ptr<UITableViewCell> {
-        auto cell = std::dynamic_pointer_cast<UITableViewCell>(LayoutLoader::load(layoutName, bundle, nullptr));
-        if (!cell) fatal("the layout file \"" + layoutName + "\" does not have a UITableViewCell at its root");
-        return cell;
-    });
+    cells_.registerFactory(reuseIdentifier, ReuseQueue<UITableViewCell>::layoutFileFactory(layoutName, bundle, "UITableViewCell"));
 }
 
 void UITableView::registerClass(const std::string& reuseIdentifier, CellFactory factory) {
@@ -89,14 +71,9 @@ void UITableView::registerClass(const std::string& reuseIdentifier, CellFactory 
 
 std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCell(const std::string& identifier,
                                                                   const IndexPath& indexPath) {
-    bool reused = false;
-    auto cell = cells_.dequeue(identifier, reused);
-    if (!cell) {
-        fatal("unable to dequeue a cell with identifier " + identifier +
-              " - must register a nib or a class for the identifier");
-    }
-    cell->setReuseIdentifier(identifier);
-    if (reused) cell->prepareForReuse();
+    auto cell = cells_.dequeueForUse(identifier, identifier,
+                                     "unable to dequeue a cell with identifier " + identifier +
+                                         " - must register a nib or a class for the identifier");
     if (isValid(indexPath)) cell->setFrame(frameOfRow(indexPath));
     return cell;
 }
@@ -322,7 +299,7 @@ bool UITableView::showRow(const IndexPath& indexPath) {
     auto dataSource = dataSource_.lock();
     if (!dataSource) return false;
     auto cell = dataSource->cellForRowAt(*this, indexPath);
-    if (!cell) fatal("the table's data source returned no cell for the row at " + describe(indexPath));
+    if (!cell) programmingError("the table's data source returned no cell for the row at " + ListInsertion::describe(indexPath));
     cell->setFrame(frameOfRow(indexPath));
     cell->setSelected(selectedRow_ == indexPath);
     if (cell->superview().get() != this) addSubview(cell);
@@ -390,19 +367,11 @@ void UITableView::insertRows(const std::vector<IndexPath>& indexPaths, UITableVi
     }
     auto dataSource = dataSource_.lock();
     const int sectionCount = dataSource ? std::max(0, dataSource->numberOfSections(*this)) : 0;
-    if (sectionCount != static_cast<int>(sections_.size())) {
-        fatal("Invalid update: invalid number of sections. The number of sections contained in the table "
-              "view after the update (" + std::to_string(sectionCount) +
-              ") must be equal to the number of sections contained in the table view before the update (" +
-              std::to_string(sections_.size()) + ")");
-    }
     const std::vector<int> newCounts = askRowCounts(dataSource.get(), sectionCount);
-    checkInsertion(indexPaths, newCounts);
-
-    std::map<int, std::vector<int>> insertedBySection;
-    for (const IndexPath& path : indexPaths) insertedBySection[path.section].push_back(path.row());
-    for (auto& entry : insertedBySection) std::sort(entry.second.begin(), entry.second.end());
-    shiftAfterInsertion(insertedBySection);
+    std::vector<int> oldCounts;
+    for (const Section& section : sections_) oldCounts.push_back(section.rows);
+    const ListInsertion insertion(indexPaths, oldCounts, newCounts, tableNouns);
+    shiftAfterInsertion(insertion);
     for (std::size_t s = 0; s < sections_.size(); ++s) sections_[s].rows = newCounts[s];
     computeRowGeometry();
     ++dataGeneration_;
@@ -411,60 +380,11 @@ void UITableView::insertRows(const std::vector<IndexPath>& indexPaths, UITableVi
     setNeedsLayout();
 }
 
-void UITableView::checkInsertion(const std::vector<IndexPath>& indexPaths, const std::vector<int>& newCounts) const {
-    std::vector<int> inserted(newCounts.size(), 0);
-    for (const IndexPath& path : indexPaths) {
-        if (path.section < 0 || path.section >= static_cast<int>(newCounts.size())) {
-            fatal("attempt to insert row " + std::to_string(path.row()) + " into section " +
-                  std::to_string(path.section) + ", but there are only " + std::to_string(newCounts.size()) +
-                  " sections after the update");
-        }
-        ++inserted[static_cast<std::size_t>(path.section)];
-    }
-    for (std::size_t s = 0; s < newCounts.size(); ++s) {
-        const int before = sections_[s].rows;
-        if (newCounts[s] != before + inserted[s]) {
-            fatal("Invalid update: invalid number of rows in section " + std::to_string(s) +
-                  ". The number of rows contained in an existing section after the update (" +
-                  std::to_string(newCounts[s]) +
-                  ") must be equal to the number of rows contained in that section before the update (" +
-                  std::to_string(before) + "), plus or minus the number of rows inserted or deleted from that section (" +
-                  std::to_string(inserted[s]) + " inserted, 0 deleted)");
-        }
-    }
-    std::set<IndexPath> distinct;
-    for (const IndexPath& path : indexPaths) {
-        const int count = newCounts[static_cast<std::size_t>(path.section)];
-        if (path.row() < 0 || path.row() >= count) {
-            fatal("attempt to insert row " + std::to_string(path.row()) + " into section " +
-                  std::to_string(path.section) + ", but there are only " + std::to_string(count) +
-                  " rows in section " + std::to_string(path.section) + " after the update");
-        }
-        if (!distinct.insert(path).second) fatal("attempt to insert the row at " + describe(path) + " twice");
-    }
-}
-
-// Where a row that was at `row` before the insertion of `insertedRows` (final positions, ascending)
-// ends up.
-int UITableView::mapRowAfterInsertion(int row, const std::vector<int>& insertedRows) {
-    int mapped = row;
-    for (int inserted : insertedRows) {
-        if (inserted > mapped) break;
-        ++mapped;
-    }
-    return mapped;
-}
-
-void UITableView::shiftAfterInsertion(const std::map<int, std::vector<int>>& insertedBySection) {
-    auto mapPath = [&](const IndexPath& path) {
-        auto inserted = insertedBySection.find(path.section);
-        if (inserted == insertedBySection.end()) return path;
-        return IndexPath::forRow(mapRowAfterInsertion(path.row(), inserted->second), path.section);
-    };
+void UITableView::shiftAfterInsertion(const ListInsertion& insertion) {
     std::map<IndexPath, std::shared_ptr<UITableViewCell>> shifted;
-    for (auto& entry : visible_) shifted.emplace(mapPath(entry.first), std::move(entry.second));
+    for (auto& entry : visible_) shifted.emplace(insertion.map(entry.first), std::move(entry.second));
     visible_ = std::move(shifted);
-    if (selectedRow_) selectedRow_ = mapPath(*selectedRow_);
+    if (selectedRow_) selectedRow_ = insertion.map(*selectedRow_);
 }
 
 // MARK: viewport queries and scrolling

@@ -18,6 +18,7 @@
 #include <vector>
 
 class Bundle;
+class ListInsertion;
 
 enum class UITableViewStyle { plain, grouped };
 enum class UITableViewRowAnimation { fade, right, left, top, bottom, none, middle, automatic };
@@ -155,9 +156,7 @@ private:
     void placeFooter();
     void updateContentSize();
     void prefetchBelow(const std::vector<IndexPath>& visibleRows);
-    void checkInsertion(const std::vector<IndexPath>& indexPaths, const std::vector<int>& newCounts) const;
-    static int mapRowAfterInsertion(int row, const std::vector<int>& insertedRows);
-    void shiftAfterInsertion(const std::map<int, std::vector<int>>& insertedBySection);
+    void shiftAfterInsertion(const ListInsertion& insertion);
 
     std::weak_ptr<UITableViewDataSource> dataSource_;
     std::weak_ptr<UITableViewDelegate> delegate_;

@@ -4,20 +4,11 @@
 #include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/ProgrammingError.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIView.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-[[noreturn]] void fatal(const std::string& message) {
-    std::fprintf(stderr, "Fatal error: %s\n", message.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
-}  // namespace
 
 UIViewController::UIViewController(std::string nibName, std::shared_ptr<Bundle> bundle)
     : nibName_(std::move(nibName)), nibBundle_(std::move(bundle)) {
@@ -26,24 +17,24 @@ UIViewController::UIViewController(std::string nibName, std::shared_ptr<Bundle> 
 
 UIViewController::~UIViewController() = default;
 
-void UIViewController::fatalInitCoder() { fatal("init(coder:) has not been implemented"); }
+void UIViewController::fatalInitCoder() { programmingError("init(coder:) has not been implemented"); }
 
 std::shared_ptr<UIViewController> UIViewController::requireShared(const char* operation) {
     auto self = weak_from_this().lock();
     if (!self)
-        fatal(ownerClassName() + " cannot " + operation +
+        programmingError(ownerClassName() + " cannot " + operation +
               ": view controllers are shared objects, create them with std::make_shared");
     return self;
 }
 
 const std::shared_ptr<UIView>& UIViewController::view() {
     if (view_) return view_;
-    if (loadingView_) fatal(ownerClassName() + " asked for its view while loading it");
+    if (loadingView_) programmingError(ownerClassName() + " asked for its view while loading it");
     auto self = requireShared("load its view");
     loadingView_ = true;
     loadView();
     loadingView_ = false;
-    if (!view_) fatal(ownerClassName() + ".loadView() made no view");
+    if (!view_) programmingError(ownerClassName() + ".loadView() made no view");
     view_->setOwningViewController(self);
     viewDidLoad();
     return view_;
@@ -121,7 +112,7 @@ void UIViewController::addChild(const std::shared_ptr<UIViewController>& child) 
     if (!child || child.get() == this || child->parent().get() == this) return;
     auto self = requireShared("add a child");
     for (auto ancestor = parent(); ancestor; ancestor = ancestor->parent())
-        if (ancestor == child) fatal(ownerClassName() + " cannot add its own ancestor as a child");
+        if (ancestor == child) programmingError(ownerClassName() + " cannot add its own ancestor as a child");
     if (child->parent()) child->removeFromParent();
     child->willMove(self);
     children_.push_back(child);
@@ -143,7 +134,7 @@ void UIViewController::setChildrenOrder(std::vector<std::shared_ptr<UIViewContro
     auto sortedChildren = children_;
     std::sort(sortedOrder.begin(), sortedOrder.end());
     std::sort(sortedChildren.begin(), sortedChildren.end());
-    if (sortedOrder != sortedChildren) fatal(ownerClassName() + ": a new order of the children must list exactly the children");
+    if (sortedOrder != sortedChildren) programmingError(ownerClassName() + ": a new order of the children must list exactly the children");
     children_ = std::move(order);
 }
 

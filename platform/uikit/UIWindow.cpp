@@ -4,6 +4,18 @@
 #include "platform/uikit/UIViewController.h"
 
 namespace {
+// Layout asked for during a pass (a table reloaded by its delegate while showing rows, a view
+// marking its superview) is done in the same batch, as the platform does before it draws; a view
+// that keeps asking again is left to the next batch after this many passes.
+constexpr int maximumPassesPerBatch = 8;
+
+bool anyNeedsLayout(const UIView& view) {
+    if (view.needsLayout()) return true;
+    for (const auto& subview : view.subviews())
+        if (anyNeedsLayout(*subview)) return true;
+    return false;
+}
+
 std::weak_ptr<UIWindow>& currentKeyWindow() {
     static std::weak_ptr<UIWindow> window;
     return window;
@@ -16,7 +28,9 @@ UIWindow::UIWindow(CGRect frame) : UIView(frame) {
     // The observer runs on the loop's thread only, and the destructor removes it, so `this` is
     // alive whenever it runs; a window not owned by a shared_ptr is skipped.
     layoutObserver_ = RunLoop::main().addBatchObserver([this] {
-        if (weak_from_this().lock()) layoutIfNeeded();
+        auto self = weak_from_this().lock();
+        if (!self) return;
+        for (int pass = 0; pass < maximumPassesPerBatch && anyNeedsLayout(*self); ++pass) layoutIfNeeded();
     });
 }
 

@@ -9,7 +9,7 @@ class UIViewController;
 
 // The root of a view hierarchy: it holds the root view controller, whose view fills it, and runs
 // the layout pass over its views after every batch of tasks of the main run loop (and on demand
-// through layoutIfNeeded). Windows are shared objects: create them with `make` or std::make_shared.
+// through layoutIfNeeded); layout asked for during that pass is done before the batch ends. Windows are shared objects: create them with `make` or std::make_shared.
 class UIWindow : public UIView {
 public:
     // A window of the main screen's size (375 x 812 unless changed).

@@ -1,9 +1,21 @@
 #include "quil/ui/DropDownStyle.h"
 
 #include "platform/widgets/DropDown.h"
+#include "quil/core/localization/ApplicationDirection.h"
 #include "quil/ui/ToolkitColors.h"
 
 namespace quil {
+
+namespace {
+
+// The lists keep the left-to-right order of their rows even in a right-to-left interface: the
+// direction is consulted, and the answer is the same either way.
+UISemanticContentAttribute listContentAttribute() {
+    return applicationIsRTL() ? UISemanticContentAttribute::forceLeftToRight
+                              : UISemanticContentAttribute::forceLeftToRight;
+}
+
+}  // namespace
 
 void dropDownStyle(DropDown& dropdown) {
     dropdown.setCornerRadius(10);
@@ -11,8 +23,7 @@ void dropDownStyle(DropDown& dropdown) {
     dropdown.setSelectionBackgroundColor(ToolkitColors::selectionBlue);
     dropdown.setTextColor(UIColor::black());
     dropdown.setSelectedTextColor(UIColor::white());
-    // Left to right in either interface direction.
-    dropdown.setSemanticContentAttribute(UISemanticContentAttribute::forceLeftToRight);
+    dropdown.setSemanticContentAttribute(listContentAttribute());
     dropdown.setDirection(DropDown::Direction::bottom);
 }
 

@@ -22,13 +22,14 @@ public:
 // The shared formatter's text for the value, or the empty text when it gives none.
 std::string formattedWithSeparator(double value);
 std::string formattedWithSeparator(std::int64_t value);
+// An unsigned value above the signed 64-bit range, every digit kept.
+std::string formattedBeyondSignedRange(std::uint64_t value);
 template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, std::int64_t>)
 std::string formattedWithSeparator(T value) {
     if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
-        // Beyond the signed range the number keeps its sign, if not its last digits.
         if (value > static_cast<T>(std::numeric_limits<std::int64_t>::max()))
-            return formattedWithSeparator(static_cast<double>(value));
+            return formattedBeyondSignedRange(static_cast<std::uint64_t>(value));
     }
     return formattedWithSeparator(static_cast<std::int64_t>(value));
 }

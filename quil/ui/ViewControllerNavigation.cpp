@@ -32,7 +32,7 @@ void backPress(UIViewController& viewController) {
     if (auto navigation = viewController.navigationController()) navigation->popViewController(true);
 }
 
-void cancelRequestsOnDisappear(UIViewController&, bool) {
+void viewWillDisappear(UIViewController&, bool) {
     print("Cancel REQUEST");
     stopRequests();
 }

@@ -17,9 +17,10 @@ void addBack(UIViewController& viewController);
 // screen of the navigation controller, animated.
 void backPress(UIViewController& viewController);
 // Prints "Cancel REQUEST", dismisses the progress indicator and cancels every API request in
-// flight. A plain operation for a screen to call: it is not the screens' disappear callback, since
-// every request would stop whenever any screen disappears.
-void cancelRequestsOnDisappear(UIViewController& viewController, bool animated = false);
+// flight; `animated` is ignored. A plain operation for a screen to call, deliberately not the
+// screens' disappear callback (same name, but a free function): otherwise every request would
+// stop whenever any screen disappears.
+void viewWillDisappear(UIViewController& viewController, bool animated = false);
 
 // Pops back to the first screen of the stack (the one nearest the root) that `matches`; false,
 // changing nothing, when there is no navigation controller or no such screen.

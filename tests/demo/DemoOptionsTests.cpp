@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace demo {
 namespace {
 
@@ -11,6 +13,8 @@ struct ServerCase {
     const char* url;
     bool allowed;
 };
+
+void PrintTo(const ServerCase& c, std::ostream* out) { *out << (c.allowed ? "allows " : "refuses ") << c.url; }
 
 class ServerURLRule : public ::testing::TestWithParam<ServerCase> {};
 

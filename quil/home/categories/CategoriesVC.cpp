@@ -1,13 +1,13 @@
 #include "quil/home/categories/CategoriesVC.h"
 
 #include "quil/core/localization/Localized.h"
+#include "quil/home/ScreenPushing.h"
 #include "quil/home/categories/CategoriesConfigurator.h"
 #include "quil/home/categories/CategoryCell.h"
 #include "quil/medical/providers/AllMedicalProviderTabVC.h"
 #include "resources/FrameworkBundle.h"
 
 #include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITextField.h"
 
 namespace quil {
@@ -71,8 +71,7 @@ std::optional<CGSize> CategoriesVC::sizeForItemAt(UICollectionView& collectionVi
 }
 
 void CategoriesVC::didSelectItemAt(UICollectionView&, const IndexPath&) {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<AllMedicalProviderTabVC>(), true);
+    pushNewScreen<AllMedicalProviderTabVC>(*this);
 }
 
 bool CategoriesVC::textFieldShouldReturn(const std::shared_ptr<UITextField>& textField) {

@@ -30,7 +30,8 @@ std::string describe(const std::optional<std::vector<QUILModulesEnum>>& modules)
 }  // namespace
 
 std::string AuthenticationData::debugDescription() const {
-    return "AuthenticationData(clientId: " + clientId.value_or("nil") + ", clientName: " + clientName.value_or("nil") +
+    // The client identifier and secret are credentials: the dump names neither.
+    return "AuthenticationData(clientName: " + clientName.value_or("nil") +
            ", modules: " + describe(modules) +
            ", guestUser: " + (guestUser ? guestUser->debugDescription() : std::string("nil")) + ")";
 }

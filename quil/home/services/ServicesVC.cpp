@@ -2,6 +2,7 @@
 
 #include "quil/car/home/CarCategoryVC.h"
 #include "quil/finishing/home/FinishingCategoryVC.h"
+#include "quil/home/ScreenPushing.h"
 #include "quil/home/categories/CategoriesVC.h"
 #include "quil/home/services/ServicesCell.h"
 #include "quil/home/services/ServicesConfigurator.h"
@@ -10,7 +11,6 @@
 
 #include "platform/foundation/Console.h"
 #include "platform/uikit/UICollectionView.h"
-#include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIRefreshControl.h"
 
 namespace quil {
@@ -62,17 +62,12 @@ void ServicesVC::reloadCollectionView() {
 
 void ServicesVC::showError(const CustomError&) {}
 
-template <typename Screen>
-void ServicesVC::push() {
-    if (auto navigation = navigationController()) navigation->pushViewController(std::make_shared<Screen>(), true);
-}
-
 void ServicesVC::clickOnService(MainCategoriesEnum category) {
     switch (category) {
-        case MainCategoriesEnum::Health: push<CategoriesVC>(); break;
-        case MainCategoriesEnum::Wedding: push<WeddingCategoryVC>(); break;
-        case MainCategoriesEnum::Car: push<CarCategoryVC>(); break;
-        case MainCategoriesEnum::Finishing: push<FinishingCategoryVC>(); break;
+        case MainCategoriesEnum::Health: pushNewScreen<CategoriesVC>(*this); break;
+        case MainCategoriesEnum::Wedding: pushNewScreen<WeddingCategoryVC>(*this); break;
+        case MainCategoriesEnum::Car: pushNewScreen<CarCategoryVC>(*this); break;
+        case MainCategoriesEnum::Finishing: pushNewScreen<FinishingCategoryVC>(*this); break;
         case MainCategoriesEnum::Education:
         case MainCategoriesEnum::Insurance:
         case MainCategoriesEnum::GYM:

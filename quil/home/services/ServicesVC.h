@@ -64,9 +64,6 @@ public:
     std::shared_ptr<ServicesPresenterProtocol> presenter;
 
 private:
-    template <typename Screen>
-    void push();
-
     std::weak_ptr<UICollectionView> servicesCollectionView_;
 };
 

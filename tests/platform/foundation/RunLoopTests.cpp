@@ -33,6 +33,17 @@ TEST(RunLoop, TimersFireWhenDueAndCancelledTimersNever) {
     EXPECT_FALSE(cancelledFired);
 }
 
+TEST(RunLoop, TimersDueInTheSameTurnFireInTheOrderTheyWereDue) {
+    RunLoop& loop = RunLoop::main();
+    std::vector<std::string> order;
+    // Already overdue when the turn starts: the later-scheduled timer was due first.
+    loop.schedule(-1ms, [&] { order.push_back("due last"); });
+    loop.schedule(-5ms, [&] { order.push_back("due first"); });
+    loop.schedule(-1ms, [&] { order.push_back("due last, scheduled later"); });
+    loop.runOnce();
+    EXPECT_EQ(order, (std::vector<std::string>{"due first", "due last", "due last, scheduled later"}));
+}
+
 TEST(RunLoop, RunUntilReturnsAtOnceWhenNothingCanHappen) {
     RunLoop& loop = RunLoop::main();
     const auto start = RunLoop::Clock::now();

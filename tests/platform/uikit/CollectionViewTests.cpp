@@ -119,6 +119,19 @@ TEST_F(CollectionViewTest, ReloadOnlyMarksAndTheLayoutPassBuildsTheViewport) {
     EXPECT_EQ(view->collectionViewLayout()->collectionView(), view);
 }
 
+TEST_F(CollectionViewTest, AReloadWithFewerItemsBringsTheViewportBackIntoTheContent) {
+    attach({300});
+    view->layoutIfNeeded();
+    ASSERT_TRUE(view->scrollToBottom());
+    EXPECT_DOUBLE_EQ(view->contentOffset().y, 100 * 100 - 300);
+
+    grid->items = {6};  // two lines: shorter than the view
+    view->reloadData();
+    view->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(view->contentOffset().y, 0);
+    EXPECT_EQ(view->indexPathsForVisibleItems(), items(0, 5));
+}
+
 TEST_F(CollectionViewTest, ScrollingShowsEnteringItemsOnceAndReusesCells) {
     attach({300});
     view->layoutIfNeeded();

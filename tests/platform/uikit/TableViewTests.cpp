@@ -32,9 +32,14 @@ public:
     }
     std::string className() const override { return "CountingCell"; }
     void awakeFromNib() override { ++awakeCount; }
+    void prepareForReuse() override {
+        UITableViewCell::prepareForReuse();
+        ++preparedCount;
+    }
 
     static inline int created = 0;
     int awakeCount = 0;
+    int preparedCount = 0;
     std::string text;
     std::weak_ptr<UIView> badge;
 };
@@ -185,6 +190,22 @@ TEST_F(TableViewTest, CellsLeavingTheViewportAreReusedAndKeepTheirState) {
     for (int step = 1; step <= 40; ++step) table->simulateScroll(CGPoint{0, 440 + step * 111.0});
     EXPECT_LE(CountingCell::created, 11);  // one screenful, plus one while rows straddle both edges
     EXPECT_EQ(table->subviews().size(), table->visibleCells().size());
+}
+
+TEST_F(TableViewTest, OnlyAReusedCellIsPreparedAndItComesBackUnselectedWithItsIdentifier) {
+    attach({1000});
+    table->layoutIfNeeded();
+    auto first = std::dynamic_pointer_cast<CountingCell>(table->cellForRow(IndexPath::forRow(0)));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->preparedCount, 0);
+    EXPECT_EQ(first->reuseIdentifier(), "Row");
+    first->setSelected(true);
+
+    table->simulateScroll(CGPoint{0, 440});
+    ASSERT_EQ(table->indexPathForCell(*first).has_value(), true);
+    EXPECT_EQ(first->preparedCount, 1);
+    EXPECT_FALSE(first->isSelected());
+    EXPECT_EQ(first->reuseIdentifier(), "Row");
 }
 
 TEST_F(TableViewTest, AReloadAsksAgainAndShowsTheVisibleRowsAnew) {
@@ -340,6 +361,25 @@ TEST_F(TableViewTest, TheFooterSitsBelowTheLastRowAndScrollingToTheBottomShowsTh
     table->setNeedsLayout();
     table->layoutIfNeeded();
     EXPECT_DOUBLE_EQ(table->contentSize().height, 31 * 44);
+}
+
+TEST_F(TableViewTest, AReloadWithFewerRowsBringsTheViewportBackIntoTheContent) {
+    attach({100});
+    table->layoutIfNeeded();
+    ASSERT_TRUE(table->scrollToBottom());
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 100 * 44 - 440);
+
+    source->rows = {25};  // a narrower list, still taller than the table
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 25 * 44 - 440);
+    EXPECT_NE(table->cellForRow(IndexPath::forRow(24)), nullptr);
+
+    source->rows = {5};  // shorter than the table: back to the top
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+    EXPECT_EQ(table->indexPathsForVisibleRows(), rows(0, 4));
 }
 
 TEST_F(TableViewTest, ScrollToRowPutsTheRowWhereAsked) {

@@ -1,3 +1,4 @@
+#include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/Geometry.h"
 #include "platform/uikit/UIView.h"
 
@@ -31,6 +32,75 @@ TEST(CGRectIntersects, TouchingEdgesDoNotCount) {
         EXPECT_EQ(c.a.intersects(c.b), c.intersects) << c.b.minX() << "," << c.b.minY();
         EXPECT_EQ(c.b.intersects(c.a), c.intersects) << "symmetric";
     }
+}
+
+TEST(CALayerDefaults, MatchThePlatform) {
+    const auto view = std::make_shared<UIView>(CGRect(0, 0, 10, 20));
+    const CALayer& layer = *view->layer();
+    const CGColor opaqueBlack{0, 0, 0, 1};
+    EXPECT_EQ(layer.frame, CGRect(0, 0, 10, 20));
+    EXPECT_EQ(layer.cornerRadius, 0);
+    EXPECT_EQ(layer.borderWidth, 0);
+    EXPECT_EQ(layer.borderColor, opaqueBlack);
+    EXPECT_EQ(layer.shadowColor, opaqueBlack);
+    EXPECT_EQ(layer.shadowOpacity, 0);
+    EXPECT_EQ(layer.shadowOffset, (CGSize{0, -3}));
+    EXPECT_EQ(layer.shadowRadius, 3);
+    EXPECT_FALSE(layer.masksToBounds);
+    EXPECT_FALSE(layer.backgroundColor.has_value());
+
+    const CAGradientLayer gradient;
+    EXPECT_TRUE(gradient.colors.empty());
+    EXPECT_EQ(gradient.startPoint, (CGPoint{0.5, 0}));
+    EXPECT_EQ(gradient.endPoint, (CGPoint{0.5, 1}));
+}
+
+TEST(CALayerSublayers, InsertAtAnIndexMovesFromTheFormerSuperlayerAndRefusesCycles) {
+    auto root = std::make_shared<CALayer>();
+    auto a = std::make_shared<CALayer>();
+    auto b = std::make_shared<CALayer>();
+    auto c = std::make_shared<CALayer>();
+    root->addSublayer(a);
+    root->addSublayer(b);
+    root->insertSublayer(c, 1);
+    EXPECT_EQ(root->sublayers(), (std::vector<std::shared_ptr<CALayer>>{a, c, b}));
+    root->insertSublayer(a, 99);  // past the end appends; the layer is not kept twice
+    EXPECT_EQ(root->sublayers(), (std::vector<std::shared_ptr<CALayer>>{c, b, a}));
+
+    b->insertSublayer(a, 0);  // moves
+    EXPECT_EQ(root->sublayers(), (std::vector<std::shared_ptr<CALayer>>{c, b}));
+    EXPECT_EQ(a->superlayer(), b);
+
+    a->insertSublayer(root, 0);  // an ancestor would make the tree own itself
+    a->insertSublayer(a, 0);
+    EXPECT_TRUE(a->sublayers().empty());
+    EXPECT_EQ(root->superlayer(), nullptr);
+
+    std::weak_ptr<CALayer> released = root;
+    root.reset();
+    a.reset();
+    b.reset();
+    c.reset();
+    EXPECT_TRUE(released.expired());
+}
+
+TEST(UIViewDefaults, AViewStartsVisibleInteractiveAndUnspecified) {
+    const auto view = std::make_shared<UIView>();
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_TRUE(view->isUserInteractionEnabled());
+    EXPECT_EQ(view->alpha(), 1);
+    EXPECT_EQ(view->tag(), 0);
+    EXPECT_FALSE(view->backgroundColor().has_value());
+    EXPECT_EQ(view->semanticContentAttribute(), UISemanticContentAttribute::unspecified);
+}
+
+TEST(UIViewAnimate, AnimationsAndCompletionRunAtOnceAndTheDurationIsKept) {
+    auto view = std::make_shared<UIView>();
+    bool finished = false;
+    UIView::animate(
+        0.3, [&] { view->setAlpha(0); }, [&](bool done) { finished = done && view->alpha() == 0; });
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(UIView::lastAnimationDuration(), 0.3);
 }
 
 TEST(UIViewTags, ViewWithTagFindsTheViewItselfFirstThenDescendantsDepthFirst) {

@@ -55,6 +55,42 @@ TEST(WindowTest, LaysOutItsViewsAfterEachBatchOfTheRunLoop) {
     EXPECT_EQ(child->layouts, 2);
 }
 
+// A view whose layout marks another view (or itself, a bounded number of times) for layout, as a
+// table does when its delegate reloads it while rows are being shown.
+class MarkingView : public UIView {
+public:
+    using UIView::UIView;
+    void layoutSubviews() override {
+        ++layouts;
+        if (other) other->setNeedsLayout();
+        if (layouts < marksItself) setNeedsLayout();
+    }
+    std::shared_ptr<UIView> other;
+    int marksItself = 0;
+    int layouts = 0;
+};
+
+TEST(WindowTest, LayoutAskedForDuringThePassIsDoneInTheSameBatch) {
+    auto window = UIWindow::make();
+    auto parent = std::make_shared<CountingView>();
+    auto marking = std::make_shared<MarkingView>();
+    window->addSubview(parent);
+    parent->addSubview(marking);
+    marking->other = parent;  // an ancestor, already laid out in this pass
+    marking->marksItself = 3;
+    RunLoop::main().post([] {});
+    // Nothing else is pending after the batch, so the answer must be there after it.
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return marking->layouts == 3 && !parent->needsLayout(); }, 1s));
+    EXPECT_FALSE(marking->needsLayout());
+
+    marking->other = nullptr;
+    marking->marksItself = 1000000;  // a view that always asks again must not hold up the loop
+    marking->setNeedsLayout();
+    RunLoop::main().post([] {});
+    RunLoop::main().runOnce();
+    EXPECT_LT(marking->layouts, 100);
+}
+
 TEST(WindowTest, AGoneWindowNoLongerTakesPartInTheLoop) {
     auto window = UIWindow::make();
     auto view = std::make_shared<CountingView>();

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -146,6 +148,8 @@ struct ReplyCase {
     int items;
     bool placeholders;
 };
+
+void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.what; }
 
 class CategoriesReplyTest : public CategoriesScreenTest, public ::testing::WithParamInterface<ReplyCase> {};
 

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -81,6 +83,8 @@ struct ModulesCase {
     std::vector<std::string> titles;
 };
 
+void PrintTo(const ModulesCase& c, std::ostream* out) { *out << "modules " << c.modules; }
+
 class HomeModulesTest : public HomeScreenTest, public ::testing::WithParamInterface<ModulesCase> {};
 
 TEST_P(HomeModulesTest, GivesOneFilledTouchableRowPerModuleInReplyOrder) {
@@ -110,6 +114,8 @@ struct FailureCase {
     std::string body;
     bool printsError;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
 
 class HomeFailureTest : public HomeScreenTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -185,8 +191,10 @@ TEST_F(HomeScreenTest, AuthenticatesWithExactlyTheClientAndDeviceIdentifiers) {
                             std::pair<std::string, std::string>("deviceId", *deviceId)));
 }
 
-TEST_F(HomeScreenTest, DumpsTheReplyWithoutTheClientSecret) {
-    server.scriptNextReply(authPath, reply(200, authReply("[1]")));
+TEST_F(HomeScreenTest, DumpsTheReplyWithoutTheClientSecretOrIdentifier) {
+    const std::string body = std::string(R"({"status": true, "data": {"clientId": ")") + QUIL_CLIENT_ID_VALUE +
+                             R"(", "clientSecret": "hidden-secret-123", "modules": [1]}})";
+    server.scriptNextReply(authPath, reply(200, body));
     showHome();
     drain();
 
@@ -195,6 +203,7 @@ TEST_F(HomeScreenTest, DumpsTheReplyWithoutTheClientSecret) {
     })) << ::testing::PrintToString(lines);
     EXPECT_FALSE(anyLineContains("hidden-secret-123"));
     EXPECT_FALSE(anyLineContains("clientSecret"));
+    EXPECT_FALSE(anyLineContains(QUIL_CLIENT_ID_VALUE));
 }
 
 TEST_F(HomeScreenTest, AReplyAfterTheScreenWasPoppedChangesNothing) {

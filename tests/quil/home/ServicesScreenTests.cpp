@@ -15,6 +15,9 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,9 +129,13 @@ TEST_F(ServicesScreenTest, FourCategoriesOpenTheirVerticalAndTheOthersNothing) {
         {5, "Others", nullptr},               {6, "Car", is<CarCategoryVC>()},
         {7, "Finishing", is<FinishingCategoryVC>()}, {8, "Travel", nullptr}, {9, "BillPayment", nullptr}};
 
+    auto emptyLines = [this] { return std::count(lines.begin(), lines.end(), std::string()); };
     for (const auto& tap : cases) {
         grid->scrollToItem(IndexPath::forItem(tap.item), UICollectionViewScrollPosition::none);
+        const auto emptyLinesBefore = emptyLines();
         ASSERT_TRUE(grid->simulateSelectItem(IndexPath::forItem(tap.item))) << tap.name;
+        // A category without a screen only writes an empty line to the log.
+        EXPECT_EQ(emptyLines() - emptyLinesBefore, tap.pushed ? 0 : 1) << tap.name;
         if (!tap.pushed) {
             EXPECT_EQ(navigation->viewControllers().size(), 1u) << tap.name;
             continue;
@@ -182,6 +189,8 @@ struct ReplyCase {
     std::vector<std::string> names;  // empty with `placeholders`
     bool placeholders;
 };
+
+void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.what; }
 
 class ServicesReplyTest : public ServicesScreenTest, public ::testing::WithParamInterface<ReplyCase> {};
 

@@ -1,10 +1,12 @@
-#include "platform/foundation/Console.h"
+#include "LogCapture.h"
+
 #include "quil/ui/Formatter.h"
 #include "quil/ui/TextOperations.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,18 +28,30 @@ TEST(FormattedWithSeparator, GroupsOfThreeAndAFullStop) {
         << "an unsigned value beyond the signed range stays positive";
 }
 
-// Captures the log lines for the life of the object.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Console::setSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { Console::setSink(previous_); }
-    std::vector<std::string> lines;
-
-private:
-    Console::Sink previous_;
-};
+TEST(FormattedWithSeparator, EdgesOfTheNumericTypes) {
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {formattedWithSeparator(1.0625), "1.062"},  // an exact half goes to the even digit
+        {formattedWithSeparator(1.1875), "1.188"},
+        {formattedWithSeparator(-1234.5), "-1,234.5"},
+        {formattedWithSeparator(999.0), "999"},
+        {formattedWithSeparator(1e21), "1,000,000,000,000,000,000,000"},
+        {formattedWithSeparator(2.5f), "2.5"},
+        {formattedWithSeparator(std::numeric_limits<std::int64_t>::min()), "-9,223,372,036,854,775,808"},
+        {formattedWithSeparator(std::numeric_limits<std::int64_t>::max()), "9,223,372,036,854,775,807"},
+        {formattedWithSeparator(std::numeric_limits<std::uint64_t>::max()), "18,446,744,073,709,551,615"},
+        {formattedWithSeparator(std::uint64_t{9223372036854775808u}), "9,223,372,036,854,775,808"},
+        {formattedWithSeparator(std::uint64_t{10000000000000000001u}), "10,000,000,000,000,000,001"},
+        {formattedWithSeparator(std::numeric_limits<std::uint32_t>::max()), "4,294,967,295"},
+        {formattedWithSeparator(static_cast<signed char>(-128)), "-128"},
+        {formattedWithSeparator(std::numeric_limits<double>::quiet_NaN()), "NaN"},
+        {formattedWithSeparator(std::numeric_limits<double>::infinity()), "\xE2\x88\x9E"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
 
 TEST(TextOperations, TrimWhiteSpaceRemovesPlainSpacesOnly) {
     EXPECT_EQ(trimWhiteSpace(" a b  c "), "abc");

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "TemporaryMainBundle.h"
 
 #include "platform/foundation/Console.h"
@@ -26,19 +27,6 @@ namespace {
 class ListScreen : public UIViewController {};
 class DetailScreen : public UIViewController {};
 class OtherScreen : public UIViewController {};
-
-// Captures the log lines for the life of the object.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Console::setSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { Console::setSink(previous_); }
-    std::vector<std::string> lines;
-
-private:
-    Console::Sink previous_;
-};
 
 class NavigationHelpersTest : public testing::Test {
 protected:
@@ -116,7 +104,7 @@ TEST_F(NavigationHelpersTest, TheDisappearHelperIsAPlainCall) {
     LogCapture log;
     SVProgressHUD::show();
     auto response = startAPIRequest();
-    cancelRequestsOnDisappear(*screen, true);
+    viewWillDisappear(*screen, true);
     EXPECT_FALSE(SVProgressHUD::isVisible());
     waitFor(response);
     EXPECT_TRUE((*response)->isCancelled());

@@ -1,3 +1,5 @@
+#include "platform/runtime/Runtime.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/widgets/DropDown.h"
 #include "platform/widgets/FormTextField.h"
@@ -63,6 +65,27 @@ TEST(DropDownStyle, StylesTheListPassed) {
     EXPECT_EQ(list->selectedTextColor(), UIColor::white());
     EXPECT_EQ(list->semanticContentAttribute(), UISemanticContentAttribute::forceLeftToRight);
     EXPECT_EQ(list->direction(), DropDown::Direction::bottom);
+}
+
+TEST(DropDownStyle, AsksTheApplicationDirectionAndStaysLeftToRightInBoth) {
+    UIApplication::shared().userInterfaceLayoutDirection();  // installs the platform method
+    const Runtime::Snapshot saved = Runtime::shared().snapshot();
+    int asked = 0;
+    auto direction = UIUserInterfaceLayoutDirection::leftToRight;
+    Runtime::shared().define(UIApplication::runtimeClassName, UIApplication::layoutDirectionSelector,
+                             UIApplication::LayoutDirectionMethod([&](UIApplication*) {
+                                 ++asked;
+                                 return direction;
+                             }));
+    for (auto answer : {UIUserInterfaceLayoutDirection::leftToRight, UIUserInterfaceLayoutDirection::rightToLeft}) {
+        direction = answer;
+        const int before = asked;
+        auto list = std::make_shared<DropDown>();
+        dropDownStyle(*list);
+        EXPECT_GT(asked, before);
+        EXPECT_EQ(list->semanticContentAttribute(), UISemanticContentAttribute::forceLeftToRight);
+    }
+    Runtime::shared().restore(saved);
 }
 
 TEST(DropDownStyle, AStyledListOpensBelowItsAnchorEvenWithoutRoom) {

@@ -1,0 +1,10 @@
+#include "platform/uikit/ProgrammingError.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void programmingError(const std::string& message) {
+    std::fprintf(stderr, "Fatal error: %s\n", message.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
