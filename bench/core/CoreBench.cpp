@@ -3,6 +3,8 @@
 //     vs a plain libcurl easy GET of the same URL and headers          target median ratio <= 1.15
 //   a 1,000-element paged reply decoded with the field tables
 //     vs nlohmann::json::parse of the same text                        target median ratio <= 1.6
+//   the reply handler alone on the 2 KB main-categories reply (log lines formatted, not written),
+//     and the JSON parse alone of the same body, to show what the handler adds to the parse
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -10,12 +12,14 @@
 #include "bench/net/LoopbackBench.h"
 #include "platform/foundation/Console.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/HTTPSession.h"
 #include "platform/net/Reachability.h"
 #include "quil/core/APICLient.h"
 #include "quil/core/APIConstants.h"
 #include "quil/core/enums/ContactType.h"
 #include "quil/core/enums/MainCategoriesEnum.h"
 #include "quil/core/json/FieldTable.h"
+#include "quil/core/json/JsonDocument.h"
 #include "quil/core/records/ServiceBranch.h"
 #include "quil/core/records/ServiceContacts.h"
 
@@ -181,6 +185,39 @@ void BM_PlainCurlGetSameURL(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainCurlGetSameURL)->Unit(benchmark::kMicrosecond);
+
+const DataResponse& mainCategoriesReply() {
+    // A real reply, fetched once.
+    static const DataResponse response = [] {
+        std::optional<DataResponse> reply;
+        HTTPSession::shared().dataTask(servicesRequest(), [&reply](DataResponse received) { reply = std::move(received); });
+        RunLoop::main().runUntil([&reply] { return reply.has_value(); }, std::chrono::seconds(10));
+        if (!reply || reply->statusCode != 200) std::abort();
+        return std::move(*reply);
+    }();
+    return response;
+}
+
+void BM_HandleReplyMainCategories(benchmark::State& state) {
+    const DataResponse& reply = mainCategoriesReply();
+    for (auto _ : state) {
+        bool succeeded = false;
+        APICLient::handleReply<BenchCategoriesModel>(
+            reply, [&succeeded](Result<BenchCategoriesModel> result) { succeeded = result.isSuccess(); });
+        if (!succeeded) state.SkipWithError("the reply did not decode");
+    }
+}
+BENCHMARK(BM_HandleReplyMainCategories)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseMainCategoriesOnly(benchmark::State& state) {
+    const std::string& body = mainCategoriesReply().body;
+    for (auto _ : state) {
+        std::string error;
+        auto document = JsonDocument::parse(body, error);
+        benchmark::DoNotOptimize(document);
+    }
+}
+BENCHMARK(BM_ParseMainCategoriesOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeThousandProvidersStrict(benchmark::State& state) {
     for (auto _ : state) decodeStrict();

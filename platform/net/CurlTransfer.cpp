@@ -62,9 +62,7 @@ void CurlTransfer::configure(const URLRequest& request, Limits limits) {
     const long lowSpeedSeconds = std::max<long>(1, (timeoutMs + 999) / 1000);
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.absoluteString().c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 16L);
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);  // the session follows redirects (RedirectRule)
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
@@ -86,7 +84,7 @@ void CurlTransfer::setMethodAndBody(const URLRequest& request) {
     switch (request.method) {
         case HTTPMethod::GET: curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L); break;
         case HTTPMethod::HEAD: curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L); break;
-        case HTTPMethod::POST: break;  // the body below makes it a POST, also after a 303 redirect
+        case HTTPMethod::POST: break;  // the body below makes it a POST
         default: curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, toString(request.method).c_str());
     }
     const bool sendsBody = request.method == HTTPMethod::POST || !request.body.empty();
@@ -145,6 +143,12 @@ NetworkError CurlTransfer::errorFor(CURLcode code) const {
         case CURLE_BAD_CONTENT_ENCODING: return NetworkError(Kind::invalidResponse, detail);
         default: return NetworkError(Kind::other, detail);
     }
+}
+
+std::optional<std::string> CurlTransfer::redirectURL() const {
+    char* location = nullptr;
+    if (curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || location == nullptr) return std::nullopt;
+    return std::string(location);
 }
 
 void CurlTransfer::complete(CURLcode code, DataResponse& response) {

@@ -28,6 +28,8 @@ public:
     CURL* handle() const { return easy_; }
     // Set when the request cannot be sent at all (bad header field, no handle).
     const std::optional<NetworkError>& setupError() const { return setupError_; }
+    // The absolute target of a redirect reply's Location, once the transfer is over.
+    std::optional<std::string> redirectURL() const;
     // Moves the outcome of a transfer that ended with `code` into `response`.
     void complete(CURLcode code, DataResponse& response);
 

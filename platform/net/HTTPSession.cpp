@@ -3,10 +3,11 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/CurlMultiDriver.h"
 #include "platform/net/CurlTransfer.h"
+#include "platform/net/RedirectRule.h"
 
 struct HTTPSession::Task {
     Task(TaskId id_, URLRequest request, Completion completion_)
-        : id(id_), response(std::move(request)), completion(std::move(completion_)) {}
+        : id(id_), response(std::move(request)), completion(std::move(completion_)), current(response.request) {}
 
     // Runs the completion once: with the cancelled error if the task was cancelled meanwhile.
     void deliver() {
@@ -28,8 +29,11 @@ struct HTTPSession::Task {
     }
 
     TaskId id;
+    // Its `request` stays the request as the caller made it; `current` is the one on the wire.
     DataResponse response;
     Completion completion;
+    URLRequest current;
+    int redirects = 0;
     std::unique_ptr<CurlTransfer> transfer;
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     bool cancelled = false;
@@ -61,9 +65,9 @@ std::chrono::milliseconds HTTPSession::timeoutFor(const URLRequest& request) con
 }
 
 void HTTPSession::startTransfer(const std::shared_ptr<Task>& task) {
-    const auto timeout = timeoutFor(task->response.request);
+    const auto timeout = timeoutFor(task->current);
     auto transfer = std::make_unique<CurlTransfer>(
-        task->response.request, CurlTransfer::Limits{timeout, bodyLimitOverride_.value_or(maximumBodySize)});
+        task->current, CurlTransfer::Limits{timeout, bodyLimitOverride_.value_or(maximumBodySize)});
     if (transfer->setupError()) {
         task->response.error = transfer->setupError();
         queueDelivery(task);
@@ -80,8 +84,29 @@ void HTTPSession::startTransfer(const std::shared_ptr<Task>& task) {
 
 void HTTPSession::transferEnded(const std::shared_ptr<Task>& task, int code) {
     task->transfer->complete(static_cast<CURLcode>(code), task->response);
+    const std::optional<std::string> location = code == CURLE_OK ? task->transfer->redirectURL() : std::nullopt;
     task->transfer.reset();
+    if (location && task->response.statusCode && followRedirect(task, *task->response.statusCode, *location)) return;
     queueDelivery(task);
+}
+
+bool HTTPSession::followRedirect(const std::shared_ptr<Task>& task, int status, const std::string& location) {
+    std::optional<URLRequest> next = RedirectRule::next(task->current, status, location);
+    if (!next) return false;
+    if (++task->redirects > RedirectRule::maximumRedirects) {
+        task->response.statusCode.reset();
+        task->response.headers.removeAll();
+        task->response.body.clear();
+        task->response.error = NetworkError(NetworkError::Kind::other, "too many redirects");
+        return false;
+    }
+    task->current = std::move(*next);
+    task->response.statusCode.reset();
+    task->response.headers.removeAll();
+    task->response.body.clear();
+    task->response.error.reset();
+    startTransfer(task);
+    return true;
 }
 
 void HTTPSession::queueDelivery(const std::shared_ptr<Task>& task) {

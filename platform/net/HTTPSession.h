@@ -15,7 +15,7 @@ class CurlMultiDriver;
 
 // Sends requests over libcurl's multi interface, driven by a run loop: no threads. Every
 // completion runs later as a task on that loop, exactly once, never inside the call that started
-// the task. TLS is always verified, redirects are followed, nothing is cached, and no header is
+// the task. TLS is always verified, redirects are followed (credentials stay with their origin), nothing is cached, and no header is
 // added that the request did not set (no User-Agent; curl's "Accept: */*" stays unless the
 // request sets its own Accept).
 class HTTPSession {
@@ -54,6 +54,8 @@ private:
 
     void startTransfer(const std::shared_ptr<Task>& task);
     void transferEnded(const std::shared_ptr<Task>& task, int code);
+    // Starts the next hop of a redirect; false when the reply is final (or one hop too many).
+    bool followRedirect(const std::shared_ptr<Task>& task, int status, const std::string& location);
     void cancelTask(const std::shared_ptr<Task>& task);
     void queueDelivery(const std::shared_ptr<Task>& task);
     std::chrono::milliseconds timeoutFor(const URLRequest& request) const;

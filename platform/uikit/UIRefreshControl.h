@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIControl.h"
 
+#include <optional>
 #include <string>
 
 // The control at the top of a scroll view that a pull reveals: a pull makes it refresh and sends
@@ -23,8 +24,13 @@ public:
     // control cannot receive input, is disabled, or sits in a scroll view that cannot be pulled.
     void simulatePullToRefresh();
 
+    // The text shown under the spinner (the platform's attributed title, plain here).
+    const std::optional<std::string>& attributedTitle() const { return attributedTitle_; }
+    void setAttributedTitle(std::optional<std::string> title) { attributedTitle_ = std::move(title); }
+
     static void registerWithLoader();
 
 private:
     bool refreshing_ = false;
+    std::optional<std::string> attributedTitle_;
 };

@@ -61,7 +61,7 @@ void CartListVC::registerCell() {
 }
 
 void CartListVC::pullToRefresh() {
-    refreshTitle = localized("Pull.to.refresh");
+    refreshControl->setAttributedTitle(localized("Pull.to.refresh"));
     refreshControl->addTarget(std::static_pointer_cast<CartListVC>(shared_from_this()), "refresh",
                               UIControlEvents::valueChanged);
     if (auto table = requestsTableView.lock()) table->addSubview(refreshControl);

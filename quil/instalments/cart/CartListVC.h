@@ -57,8 +57,6 @@ public:
     std::string cellRef = "CartTableViewCell";
     std::shared_ptr<UIRefreshControl> refreshControl;
     std::shared_ptr<CartListPresenterProtocol> presenter;
-    // The refresh control's title (the localised "Pull.to.refresh").
-    std::string refreshTitle;
 
     static constexpr int placeholderRows = 3;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/net/ParameterEncoding.h"
 #include "platform/net/Reachability.h"
+#include "platform/net/RedirectRule.h"
 #include "tests/platform/net/LoopbackFixture.h"
 
 namespace {
@@ -259,7 +260,62 @@ TEST_F(HTTPSessionTest, RedirectsAreFollowed) {
     const DataResponse response = send(apiRequest("moved"));
     EXPECT_EQ(response.statusCode, 200);
     EXPECT_NE(response.body.find("health.png"), std::string::npos);
-    EXPECT_EQ(server().requests().size(), 2u);
+    const auto requests = server().requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].header("SDK-Secret"), QUIL_SDK_SECRET_VALUE);  // same origin: credentials stay
+    EXPECT_EQ(requests[1].header("Authorization"), QUIL_SDK_AUTHORIZATION_VALUE);
+}
+
+TEST_F(HTTPSessionTest, CredentialsNeverFollowARedirectToAnotherOrigin) {
+    const std::string elsewhere =
+        "http://localhost:" + std::to_string(server().port()) + "/sdk/api/v1/QuilCategories/main-categories";
+    server().scriptNextReply("away", sandbox::ScriptedReply::reply(307).withHeader("Location", elsewhere));
+    URLRequest request = apiRequest("away");
+    request.setValue("v3", "AppVersion");
+    const DataResponse response = send(request);
+    EXPECT_EQ(response.statusCode, 401);  // the sandbox's answer to a request without credentials
+    EXPECT_EQ(response.request.url.absoluteString(), request.url.absoluteString());
+
+    const auto requests = server().requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].header("Host"), "localhost:" + std::to_string(server().port()));
+    EXPECT_EQ(requests[1].header("SDK-Secret"), std::nullopt);
+    EXPECT_EQ(requests[1].header("Authorization"), std::nullopt);
+    EXPECT_EQ(requests[1].header("AppVersion"), "v3");
+}
+
+TEST_F(HTTPSessionTest, RedirectMethodsFollowTheStatus) {
+    struct Case {
+        int status;
+        const char* expectedMethod;
+        const char* expectedBody;
+    };
+    for (const Case& c : {Case{303, "GET", ""}, Case{302, "GET", ""}, Case{307, "POST", "a=1"}, Case{308, "POST", "a=1"}}) {
+        SCOPED_TRACE(c.status);
+        server().clearRequests();
+        server().scriptNextReply("form", sandbox::ScriptedReply::reply(c.status).withHeader("Location", "landing"));
+        server().scriptNextReply("landing", sandbox::ScriptedReply::reply(200, "{}"));
+        URLRequest request = apiRequest("form");
+        request.method = HTTPMethod::POST;
+        ParameterEncoding::encodeURL(request, {{"a", 1}});
+        EXPECT_EQ(send(request).statusCode, 200);
+        const auto requests = server().requests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[1].path, "/landing");
+        EXPECT_EQ(requests[1].method, c.expectedMethod);
+        EXPECT_EQ(requests[1].body, c.expectedBody);
+        EXPECT_EQ(requests[1].header("Content-Type").has_value(), std::string(c.expectedMethod) == "POST");
+    }
+}
+
+TEST_F(HTTPSessionTest, ARedirectLoopEndsInATransportError) {
+    for (int i = 0; i <= RedirectRule::maximumRedirects; ++i)
+        server().scriptNextReply("loop", sandbox::ScriptedReply::reply(302).withHeader("Location", "loop"));
+    const DataResponse response = send(apiRequest("loop"));
+    ASSERT_TRUE(response.error.has_value());
+    EXPECT_EQ(response.error->kind(), Kind::other);
+    EXPECT_FALSE(response.statusCode.has_value());
+    EXPECT_EQ(server().requests().size(), static_cast<std::size_t>(RedirectRule::maximumRedirects + 1));
 }
 
 TEST_F(HTTPSessionTest, ErrorStatusesAreRepliesNotTransportErrors) {

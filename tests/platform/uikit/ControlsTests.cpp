@@ -175,6 +175,8 @@ struct InputCase {
     bool fires;
 };
 
+void PrintTo(const InputCase& c, std::ostream* out) { *out << c.name; }
+
 class SimulatedInputTest : public testing::TestWithParam<InputCase> {};
 
 TEST_P(SimulatedInputTest, ButtonTapAndSegmentChangeFireOnlyWhenTheControlCanReceiveInput) {

@@ -212,6 +212,8 @@ struct BlockedCase {
     std::function<void(UIView& parent, UITextField& field)> prepare;
 };
 
+void PrintTo(const BlockedCase& c, std::ostream* out) { *out << c.name; }
+
 class BlockedInputTest : public testing::TestWithParam<BlockedCase> {};
 
 TEST_P(BlockedInputTest, NoSimulatedInputReachesTheField) {

@@ -118,7 +118,7 @@ TEST_F(CartListTests, FillsOneRowPerSandboxItemAndLetsItTakeTouches) {
     EXPECT_TRUE(first->isUserInteractionEnabled());
     EXPECT_TRUE(vc->containerView.lock()->isHidden());
     EXPECT_FALSE(table->isHidden());
-    EXPECT_EQ(vc->refreshTitle, "Pull to refresh");
+    EXPECT_EQ(vc->refreshControl->attributedTitle(), "Pull to refresh");
 }
 
 TEST_F(CartListTests, ShowsEachItemsImageFromTheAssetServerOrThePlaceholder) {

@@ -1,0 +1,55 @@
+#include "platform/net/RedirectRule.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+std::string lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+int effectivePort(const URL& url) {
+    if (url.port()) return *url.port();
+    return lowercased(url.scheme()) == "https" ? 443 : 80;
+}
+
+bool isWebScheme(const URL& url) {
+    const std::string scheme = lowercased(url.scheme());
+    return scheme == "http" || scheme == "https";
+}
+
+bool continuesAsGet(const URLRequest& request, int status) {
+    if (status == 303) return request.method != HTTPMethod::HEAD && request.method != HTTPMethod::GET;
+    return (status == 301 || status == 302) && request.method == HTTPMethod::POST;
+}
+
+}  // namespace
+
+bool RedirectRule::sameOrigin(const URL& a, const URL& b) {
+    return lowercased(a.scheme()) == lowercased(b.scheme()) && lowercased(a.host()) == lowercased(b.host()) &&
+           effectivePort(a) == effectivePort(b);
+}
+
+std::optional<URLRequest> RedirectRule::next(const URLRequest& current, int status, std::string_view location) {
+    if (!isRedirect(status)) return std::nullopt;
+    const std::optional<URL> target = URL::parse(location);
+    if (!target || !isWebScheme(*target)) return std::nullopt;
+    URLRequest next = current;
+    next.url = *target;
+    if (!sameOrigin(current.url, *target)) {
+        for (const char* secret : {"Authorization", "SDK-Secret"}) next.removeValue(secret);
+    }
+    if (continuesAsGet(current, status)) {
+        next.method = HTTPMethod::GET;
+        next.body.clear();
+        next.removeValue("Content-Type");
+    }
+    return next;
+}
