@@ -1,24 +1,13 @@
 #pragma once
 
+#include "platform/foundation/RunLoopSource.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
-
-// Something that makes progress while the loop runs, such as the HTTP session: the loop asks it
-// to do its non-blocking work on every turn and lets it block while nothing else is due.
-class RunLoopSource {
-public:
-    virtual ~RunLoopSource() = default;
-    // True while the source has work in flight (transfers, for the HTTP session).
-    virtual bool isActive() const = 0;
-    // Non-blocking progress; completions are posted to the loop, never run here.
-    virtual void perform() = 0;
-    // Blocks until the source has activity or `bound` has passed.
-    virtual void waitForActivity(std::chrono::milliseconds bound) = 0;
-};
 
 // The main run loop: one thread runs everything the user sees. Posted tasks run in order, timers
 // fire when due, sources are driven, and after each batch the batch observers run (the window's

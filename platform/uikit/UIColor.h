@@ -1,13 +1,6 @@
 #pragma once
 
-// A colour as the graphics layer stores it: components in extended sRGB.
-struct CGColor {
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-    double alpha = 1;
-    bool operator==(const CGColor&) const = default;
-};
+#include "platform/uikit/CGColor.h"
 
 // A colour: red, green, blue and alpha in extended sRGB (0...1 for ordinary colours).
 class UIColor {

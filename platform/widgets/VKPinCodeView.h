@@ -3,6 +3,7 @@
 #include "platform/uikit/Geometry.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIView.h"
+#include "platform/widgets/VKEntryViewStyle.h"
 
 #include <functional>
 #include <memory>
@@ -12,25 +13,6 @@
 
 class UIFont;
 class UILabel;
-
-// How the digit boxes of a VKPinCodeView look. The only kind is `border`: each digit in its own
-// bordered box; the box that takes the next digit is "selected", and an error state recolours
-// text and borders.
-struct VKEntryViewStyle {
-    enum class Kind { border };
-
-    Kind kind = Kind::border;
-    std::shared_ptr<UIFont> font;
-    UIColor textColor = UIColor::black();
-    UIColor errorTextColor = UIColor::red();
-    CGFloat cornerRadius = 0;
-    CGFloat borderWidth = 1;
-    UIColor borderColor = UIColor::gray();
-    UIColor selectedBorderColor = UIColor::black();
-    UIColor errorBorderColor = UIColor::red();
-    UIColor backgroundColor = UIColor::white();
-    UIColor selectedBackgroundColor = UIColor::white();
-};
 
 // A row of N boxes that take one digit each (a one-time code). Typing fills the boxes from the
 // left in every language; anything but the digits 0-9 is refused, and typing stops when the boxes
