@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace demo {
 
@@ -53,6 +55,15 @@ void findScrollViews(const std::shared_ptr<UIView>& view, std::vector<std::share
     if (auto scrollView = std::dynamic_pointer_cast<UIScrollView>(view)) found.push_back(scrollView);
     const auto children = view->subviews();
     for (const auto& child : children) findScrollViews(child, found);
+}
+
+// The shown scroll views of the visible screen, outermost first; nothing when no screen is loaded.
+std::optional<std::vector<std::shared_ptr<UIScrollView>>> scrollViewsOnScreen(const DemoHost& host) {
+    auto screen = host.visibleScreen();
+    if (!screen || !screen->isViewLoaded()) return std::nullopt;
+    std::vector<std::shared_ptr<UIScrollView>> found;
+    findScrollViews(screen->view(), found);
+    return found;
 }
 
 std::shared_ptr<UIRefreshControl> refreshControlOf(const UIScrollView& scrollView) {
@@ -132,7 +143,7 @@ CommandInterpreter::Outcome CommandInterpreter::tap(const std::string& argument)
 }
 
 CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& element) {
-    const std::string name = "[" + std::string(toString(element.kind)) + "] " + (element.loading ? "(loading)" : element.text);
+    const std::string name = describe(element);
     if (element.kind == ScreenElement::Kind::back && element.barItem.expired()) return back("");
     if (auto item = element.barItem.lock()) {
         if (!item->isEnabled()) return failure(name + " is disabled");
@@ -218,11 +229,9 @@ CommandInterpreter::Outcome CommandInterpreter::segment(const std::string& argum
 
 CommandInterpreter::Outcome CommandInterpreter::pull(const std::string& argument) {
     if (!argument.empty()) return failure("pull takes no argument");
-    auto screen = host_.visibleScreen();
-    if (!screen || !screen->isViewLoaded()) return failure("there is no screen");
-    std::vector<std::shared_ptr<UIScrollView>> scrollViews;
-    findScrollViews(screen->view(), scrollViews);
-    for (const auto& scrollView : scrollViews) {
+    const auto scrollViews = scrollViewsOnScreen(host_);
+    if (!scrollViews) return failure("there is no screen");
+    for (const auto& scrollView : *scrollViews) {
         auto control = refreshControlOf(*scrollView);
         if (!control) continue;
         scrollView->simulatePullToRefresh();
@@ -234,14 +243,12 @@ CommandInterpreter::Outcome CommandInterpreter::pull(const std::string& argument
 
 CommandInterpreter::Outcome CommandInterpreter::scroll(const std::string& argument) {
     if (!argument.empty()) return failure("scroll takes no argument");
-    auto screen = host_.visibleScreen();
-    if (!screen || !screen->isViewLoaded()) return failure("there is no screen");
-    std::vector<std::shared_ptr<UIScrollView>> scrollViews;
-    findScrollViews(screen->view(), scrollViews);
-    auto largest = std::max_element(scrollViews.begin(), scrollViews.end(), [](const auto& a, const auto& b) {
+    const auto scrollViews = scrollViewsOnScreen(host_);
+    if (!scrollViews) return failure("there is no screen");
+    auto largest = std::max_element(scrollViews->begin(), scrollViews->end(), [](const auto& a, const auto& b) {
         return a->frame().width() * a->frame().height() < b->frame().width() * b->frame().height();
     });
-    if (largest == scrollViews.end()) return failure("nothing on the screen scrolls");
+    if (largest == scrollViews->end()) return failure("nothing on the screen scrolls");
     auto& scrollView = **largest;
     const CGPoint before = scrollView.contentOffset();
     if (!scrollView.simulateScroll(CGPoint{before.x, before.y + scrollView.bounds().height()}))

@@ -45,9 +45,6 @@ public:
     // The screen a person sees: what is presented over the navigation controller, else its top.
     std::shared_ptr<UIViewController> visibleScreen() const;
 
-    const std::string& baseURL() const { return baseURL_; }
-    const std::string& assetBaseURL() const { return assetBaseURL_; }
-
 private:
     bool startServer(std::string& error);
     void openEntryScreen();

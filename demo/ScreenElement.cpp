@@ -15,4 +15,8 @@ const char* toString(ScreenElement::Kind kind) {
     return "?";
 }
 
+std::string describe(const ScreenElement& element) {
+    return "[" + std::string(toString(element.kind)) + "] " + (element.loading ? "(loading)" : element.text);
+}
+
 }  // namespace demo

@@ -31,5 +31,7 @@ struct ScreenElement {
 };
 
 const char* toString(ScreenElement::Kind kind);
+// The element as a person reads it: "[kind] text", with "(loading)" for a placeholder's text.
+std::string describe(const ScreenElement& element);
 
 }  // namespace demo

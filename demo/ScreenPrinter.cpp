@@ -128,9 +128,10 @@ void ScreenPrinter::collect(const std::shared_ptr<UIView>& view, CGRect clip, Wa
     if (!isVisible(*view)) return;
     const CGRect frame = windowFrame(*view);
     if (!isInside(frame, clip)) return;
-    if (auto table = std::dynamic_pointer_cast<UITableView>(view)) return collectTable(*table, clip, walk);
+    if (auto table = std::dynamic_pointer_cast<UITableView>(view))
+        return collectList(*table, ScreenElement::Kind::row, frame, clip, walk);
     if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view))
-        return collectCollection(*collection, clip, walk);
+        return collectList(*collection, ScreenElement::Kind::item, frame, clip, walk);
     if (collectControl(view, frame, walk)) return;
     if (dynamic_cast<const UIScrollView*>(view.get()) != nullptr && !frame.isEmpty()) clip = intersection(clip, frame);
     const auto children = view->subviews();
@@ -166,25 +167,14 @@ bool ScreenPrinter::collectControl(const std::shared_ptr<UIView>& view, CGRect f
     return true;
 }
 
-void ScreenPrinter::collectTable(UITableView& table, CGRect clip, Walk& walk) {
-    const CGRect frame = windowFrame(table);
+template <typename List>
+void ScreenPrinter::collectList(List& list, ScreenElement::Kind kind, CGRect frame, CGRect clip, Walk& walk) {
     if (!frame.isEmpty()) clip = intersection(clip, frame);
-    for (const auto& cell : table.visibleCells()) {
-        ScreenElement row;
-        row.kind = ScreenElement::Kind::row;
-        if (auto indexPath = table.indexPathForCell(*cell)) row.indexPath = *indexPath;
-        collectCell(cell, row, clip, walk);
-    }
-}
-
-void ScreenPrinter::collectCollection(UICollectionView& collection, CGRect clip, Walk& walk) {
-    const CGRect frame = windowFrame(collection);
-    if (!frame.isEmpty()) clip = intersection(clip, frame);
-    for (const auto& cell : collection.visibleCells()) {
-        ScreenElement item;
-        item.kind = ScreenElement::Kind::item;
-        if (auto indexPath = collection.indexPathForCell(*cell)) item.indexPath = *indexPath;
-        collectCell(cell, item, clip, walk);
+    for (const auto& cell : list.visibleCells()) {
+        ScreenElement element;
+        element.kind = kind;
+        if (auto indexPath = list.indexPathForCell(*cell)) element.indexPath = *indexPath;
+        collectCell(cell, element, clip, walk);
     }
 }
 
@@ -194,8 +184,11 @@ void ScreenPrinter::collectCell(const std::shared_ptr<UIView>& cell, ScreenEleme
     if (!isInside(row.frame, clip)) return;
     row.view = cell;
     row.loading = isCoveredBySkeleton(*cell);
-    row.text = cellText(*cell, walk.rightToLeft);
-    if (row.text.empty()) row.text = "(empty)";
+    // A placeholder prints as "(loading)" and lists nothing inside: its labels are not read.
+    if (!row.loading) {
+        row.text = cellText(*cell, walk.rightToLeft);
+        if (row.text.empty()) row.text = "(empty)";
+    }
     walk.elements.push_back(row);
     if (row.loading) return;
     const bool wasInsideCell = walk.insideCell;

@@ -8,8 +8,6 @@
 
 class UIView;
 class UIViewController;
-class UITableView;
-class UICollectionView;
 
 namespace demo {
 
@@ -34,8 +32,9 @@ private:
     static void collect(const std::shared_ptr<UIView>& view, CGRect clip, Walk& walk);
     static bool collectControl(const std::shared_ptr<UIView>& view, CGRect frame, Walk& walk);
     static void collectLabels(const UIView& view, std::vector<ScreenElement>& labels);
-    static void collectTable(UITableView& table, CGRect clip, Walk& walk);
-    static void collectCollection(UICollectionView& collection, CGRect clip, Walk& walk);
+    // The visible cells of a table (rows) or a collection (items), clipped to the list's `frame`.
+    template <typename List>
+    static void collectList(List& list, ScreenElement::Kind kind, CGRect frame, CGRect clip, Walk& walk);
     static void collectCell(const std::shared_ptr<UIView>& cell, ScreenElement row, CGRect clip, Walk& walk);
     // The texts of the labels of a cell, outside nested lists, in reading order.
     static std::string cellText(const UIView& cell, bool rightToLeft);

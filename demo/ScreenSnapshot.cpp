@@ -31,14 +31,12 @@ bool containsIgnoringCase(const std::string& text, const std::string& part) {
                                                     lower(static_cast<unsigned char>(b)); }) != text.end();
 }
 
-}  // namespace
-
-std::string ScreenSnapshot::lineFor(int number, const ScreenElement& element) {
-    std::string line = number < 10 ? " " : "";
-    line += std::to_string(number) + ". [" + toString(element.kind) + "] ";
-    line += element.loading ? std::string("(loading)") : element.text;
-    return line;
+// " 1. [kind] text": numbers right-aligned to two places.
+std::string lineFor(int number, const ScreenElement& element) {
+    return (number < 10 ? " " : "") + std::to_string(number) + ". " + describe(element);
 }
+
+}  // namespace
 
 std::vector<std::string> ScreenSnapshot::lines() const {
     std::vector<std::string> result;

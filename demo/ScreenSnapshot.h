@@ -26,8 +26,6 @@ public:
     // text, or one of whose " | " parts, equals it; else the first whose text contains it
     // ignoring ASCII case.
     const ScreenElement* elementShowing(const std::string& text) const;
-
-    static std::string lineFor(int number, const ScreenElement& element);
 };
 
 }  // namespace demo

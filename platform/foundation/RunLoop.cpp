@@ -70,13 +70,14 @@ void RunLoop::performSources() {
 }
 
 void RunLoop::notifyBatchObservers() {
-    std::vector<ObserverId> ids;
-    for (const auto& entry : observers_) ids.push_back(entry.first);
-    for (ObserverId id : ids) {
-        auto it = observers_.find(id);
-        if (it == observers_.end()) continue;
+    // Ids only grow, so the observers added during this pass are those from `firstAdded` on: they
+    // wait for the next batch. Each step looks the map up again, as an observer may remove others.
+    const ObserverId firstAdded = nextObserverId_;
+    for (auto it = observers_.begin(); it != observers_.end() && it->first < firstAdded;) {
+        const ObserverId id = it->first;
         Task observer = it->second;  // a copy: the observer may remove itself
         observer();
+        it = observers_.upper_bound(id);
     }
 }
 

@@ -7,21 +7,27 @@
 
 struct HTTPSession::Task {
     Task(TaskId id_, URLRequest request, Completion completion_)
-        : id(id_), response(std::move(request)), completion(std::move(completion_)), current(response.request) {}
+        : id(id_), response(std::move(request)), completion(std::move(completion_)) {}
 
     // Runs the completion once: with the cancelled error if the task was cancelled meanwhile.
     void deliver() {
         if (!completion) return;
-        if (cancelled) {
-            response.statusCode.reset();
-            response.headers.removeAll();
-            response.body.clear();
-            response.error = NetworkError::cancelledError();
-        }
+        if (cancelled) clearReply(NetworkError::cancelledError());
         Completion run = std::move(completion);
         completion = nullptr;
         run(std::move(response));
     }
+
+    // Forgets whatever reply arrived so far, leaving only `error` (if any) in the response.
+    void clearReply(std::optional<NetworkError> error) {
+        response.statusCode.reset();
+        response.headers.removeAll();
+        response.body.clear();
+        response.error = std::move(error);
+    }
+
+    // The request on the wire: the caller's until a redirect replaces it.
+    const URLRequest& current() const { return redirected ? *redirected : response.request; }
 
     void stopClock() {
         response.duration =
@@ -29,10 +35,10 @@ struct HTTPSession::Task {
     }
 
     TaskId id;
-    // Its `request` stays the request as the caller made it; `current` is the one on the wire.
+    // Its `request` stays the request as the caller made it.
     DataResponse response;
     Completion completion;
-    URLRequest current;
+    std::optional<URLRequest> redirected;
     int redirects = 0;
     std::unique_ptr<CurlTransfer> transfer;
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
@@ -65,9 +71,9 @@ std::chrono::milliseconds HTTPSession::timeoutFor(const URLRequest& request) con
 }
 
 void HTTPSession::startTransfer(const std::shared_ptr<Task>& task) {
-    const auto timeout = timeoutFor(task->current);
+    const auto timeout = timeoutFor(task->current());
     auto transfer = std::make_unique<CurlTransfer>(
-        task->current, CurlTransfer::Limits{timeout, bodyLimitOverride_.value_or(maximumBodySize)});
+        task->current(), CurlTransfer::Limits{timeout, bodyLimitOverride_.value_or(maximumBodySize)});
     if (transfer->setupError()) {
         task->response.error = transfer->setupError();
         queueDelivery(task);
@@ -91,20 +97,14 @@ void HTTPSession::transferEnded(const std::shared_ptr<Task>& task, int code) {
 }
 
 bool HTTPSession::followRedirect(const std::shared_ptr<Task>& task, int status, const std::string& location) {
-    std::optional<URLRequest> next = RedirectRule::next(task->current, status, location);
+    std::optional<URLRequest> next = RedirectRule::next(task->current(), status, location);
     if (!next) return false;
     if (++task->redirects > RedirectRule::maximumRedirects) {
-        task->response.statusCode.reset();
-        task->response.headers.removeAll();
-        task->response.body.clear();
-        task->response.error = NetworkError(NetworkError::Kind::other, "too many redirects");
+        task->clearReply(NetworkError(NetworkError::Kind::other, "too many redirects"));
         return false;
     }
-    task->current = std::move(*next);
-    task->response.statusCode.reset();
-    task->response.headers.removeAll();
-    task->response.body.clear();
-    task->response.error.reset();
+    task->redirected = std::move(next);
+    task->clearReply(std::nullopt);
     startTransfer(task);
     return true;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/net/DataResponse.h"
+
 namespace {
 
 bool isRedirect(int status) {
@@ -44,7 +46,8 @@ std::optional<URLRequest> RedirectRule::next(const URLRequest& current, int stat
     URLRequest next = current;
     next.url = *target;
     if (!sameOrigin(current.url, *target)) {
-        for (const char* secret : {"Authorization", "SDK-Secret"}) next.removeValue(secret);
+        for (const auto& [name, value] : current.headers())
+            if (DataResponse::isSecretHeader(name)) next.removeValue(name);
     }
     if (continuesAsGet(current, status)) {
         next.method = HTTPMethod::GET;

@@ -1,6 +1,7 @@
 #include "platform/uikit/LayoutLoader.h"
 
 #include "platform/foundation/Bundle.h"
+#include "platform/uikit/ControlAttributes.h"
 #include "platform/uikit/LayoutValue.h"
 #include "platform/uikit/NibOwner.h"
 #include "platform/uikit/UIControl.h"
@@ -8,12 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,33 +53,14 @@ std::string inClass(const std::string& className) { return "class " + quoted(cla
 void requireMembers(const LoadContext& context, const Json& entry, std::initializer_list<const char*> allowed,
                     const std::string& where) {
     if (!entry.is_object()) fail(context, where + ": expected a JSON object");
-    const std::set<std::string> known(allowed.begin(), allowed.end());
     for (const auto& member : entry.items()) {
-        if (known.count(member.key()) == 0) fail(context, where + ": unknown member " + quoted(member.key()));
+        const bool known = std::any_of(allowed.begin(), allowed.end(),
+                                       [&member](const char* name) { return member.key() == name; });
+        if (!known) fail(context, where + ": unknown member " + quoted(member.key()));
     }
 }
 
 // --- Values -------------------------------------------------------------------------------------
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-    return -1;
-}
-
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<UIColor> hexColour(const std::string& text) {
-    if (text.size() != 7 && text.size() != 9) return std::nullopt;
-    double components[4] = {0, 0, 0, 255};
-    for (std::size_t i = 1, component = 0; i < text.size(); i += 2, ++component) {
-        const int high = hexDigit(text[i]);
-        const int low = hexDigit(text[i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        components[component] = high * 16 + low;
-    }
-    return UIColor::rgb255(components[0], components[1], components[2], components[3] / 255.0);
-}
 
 std::optional<std::vector<double>> numbers(const Json& value, std::size_t count) {
     if (!value.is_array() || value.size() != count) return std::nullopt;
@@ -137,7 +118,7 @@ std::optional<LayoutValue> layoutValue(const Json& value) {
     if (value.is_string()) {
         auto text = value.get<std::string>();
         if (text.empty() || text.front() != '#') return LayoutValue(std::move(text));
-        if (auto colour = hexColour(text)) return LayoutValue(*colour);
+        if (auto colour = ControlAttributes::colorFromHex(text)) return LayoutValue(*colour);
         return std::nullopt;
     }
     if (value.is_array()) return numberArray(value);
@@ -149,7 +130,7 @@ std::optional<LayoutValue> layoutValue(const Json& value) {
 
 std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry);
 
-std::shared_ptr<UIView> createObject(LoadContext& context, const Json& entry) {
+LoadedObject createObject(LoadContext& context, const Json& entry) {
     requireMembers(context, entry, {"class", "frame", "outlet", "attributes", "connections", "actions", "subviews"},
                    "object");
     if (!entry.contains("class") || !entry["class"].is_string())
@@ -157,7 +138,7 @@ std::shared_ptr<UIView> createObject(LoadContext& context, const Json& entry) {
     const auto className = entry["class"].get<std::string>();
     auto view = ViewClassRegistry::shared().make(className);
     if (!view) fail(context, "unknown " + inClass(className));
-    return view;
+    return {std::move(view), &entry, className};
 }
 
 void applyFrame(LoadContext& context, const Json& entry, UIView& view, const std::string& className) {
@@ -189,9 +170,9 @@ void addSubviews(LoadContext& context, const Json& entry, UIView& view, const st
 }
 
 std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry) {
-    auto view = createObject(context, entry);
-    const auto className = entry["class"].get<std::string>();
-    context.objects.push_back({view, &entry, className});
+    context.objects.push_back(createObject(context, entry));
+    const auto view = context.objects.back().view;
+    const auto className = context.objects.back().className;
     applyFrame(context, entry, *view, className);
     applyAttributes(context, entry, *view, className);
     addSubviews(context, entry, *view, className);
@@ -281,6 +262,19 @@ std::optional<std::string> layoutText(const std::string& name, const Bundle& bun
     if (auto text = bundle.contents(layoutsFolder + name, layoutType)) return text;
     return bundle.contents(name, layoutType);
 }
+
+Json parseDocument(const LoadContext& context, const std::string& text) {
+    Json document = Json::parse(text, nullptr, /*allow_exceptions*/ false);
+    if (document.is_discarded()) fail(context, "not valid JSON");
+    return document;
+}
+
+Json readDocument(const LoadContext& context, const std::shared_ptr<Bundle>& bundle) {
+    if (!bundle) fail(context, "no bundle to load it from");
+    auto text = layoutText(context.layoutName, *bundle);
+    if (!text) fail(context, "not found in bundle " + quoted(bundle->identifier()));
+    return parseDocument(context, *text);
+}
 }  // namespace
 
 void LayoutLoader::registerFactory(const std::string& className, ViewClassRegistry::Factory factory) {
@@ -297,17 +291,23 @@ bool LayoutLoader::hasLayout(const std::string& name, const std::shared_ptr<Bund
 
 std::shared_ptr<UIView> LayoutLoader::load(const std::string& name, const std::shared_ptr<Bundle>& bundle,
                                            const std::shared_ptr<NibOwner>& owner) {
-    const LoadContext context{name, {}, {}};
-    if (!bundle) fail(context, "no bundle to load it from");
-    auto text = layoutText(name, *bundle);
-    if (!text) fail(context, "not found in bundle " + quoted(bundle->identifier()));
-    return loadFromText(*text, name, owner);
+    LoadContext context{name, {}, {}};
+    const Json document = readDocument(context, bundle);
+    return loadDocument(context, document, owner);
 }
 
 std::shared_ptr<UIView> LayoutLoader::loadFromText(const std::string& text, const std::string& name,
                                                    const std::shared_ptr<NibOwner>& owner) {
     LoadContext context{name, {}, {}};
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions*/ false);
-    if (document.is_discarded()) fail(context, "not valid JSON");
+    const Json document = parseDocument(context, text);
     return loadDocument(context, document, owner);
+}
+
+LayoutLoader::Builder LayoutLoader::builder(const std::string& name, const std::shared_ptr<Bundle>& bundle) {
+    auto document = std::make_shared<std::optional<Json>>();  // shared by the builder's copies
+    return [name, bundle, document](const std::shared_ptr<NibOwner>& owner) {
+        LoadContext context{name, {}, {}};
+        if (!*document) *document = readDocument(context, bundle);
+        return loadDocument(context, **document, owner);
+    };
 }

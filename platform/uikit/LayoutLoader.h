@@ -2,6 +2,7 @@
 
 #include "platform/uikit/ViewClassRegistry.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,10 @@ public:
     // The same from the file's text; `name` names the layout in messages.
     static std::shared_ptr<UIView> loadFromText(const std::string& text, const std::string& name,
                                                 const std::shared_ptr<NibOwner>& owner);
+    // Builds the tree of the layout file `name` of `bundle` at every call, like `load`, reading and
+    // parsing the file only once, at the first call: for a file loaded again and again (cells).
+    using Builder = std::function<std::shared_ptr<UIView>(const std::shared_ptr<NibOwner>& owner)>;
+    static Builder builder(const std::string& name, const std::shared_ptr<Bundle>& bundle);
     // Whether `bundle` holds the layout file `name`.
     static bool hasLayout(const std::string& name, const std::shared_ptr<Bundle>& bundle);
 };

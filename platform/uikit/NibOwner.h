@@ -26,6 +26,16 @@ public:
     // wrong class.
     bool connectOutlet(const std::string& name, const std::shared_ptr<UIView>& view);
 
+    // A view's `connectToOwner` for one role: hands `owner` to `adopt` as a `Protocol`; false when
+    // the owner does not adopt that protocol.
+    template <class Protocol, class Adopt>
+    static bool connectAs(const std::shared_ptr<NibOwner>& owner, Adopt adopt) {
+        auto adopter = std::dynamic_pointer_cast<Protocol>(owner);
+        if (!adopter) return false;
+        adopt(adopter);
+        return true;
+    }
+
 protected:
     // Declares the outlet `name` bound to `slot`; the view must be a `T`.
     template <typename T>

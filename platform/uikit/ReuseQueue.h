@@ -18,11 +18,12 @@ public:
     using Factory = std::function<std::shared_ptr<View>()>;
 
     // A factory loading the layout file `layoutName` with no owner: its root object must be a `View`
-    // (named `expectedClass` in the message when it is not); its outlets bind to itself.
+    // (named `expectedClass` in the message when it is not); its outlets bind to itself. The file is
+    // read and parsed once, when the first view is made.
     static Factory layoutFileFactory(const std::string& layoutName, const std::shared_ptr<Bundle>& bundle,
                                      const std::string& expectedClass) {
-        return [layoutName, bundle, expectedClass]() -> std::shared_ptr<View> {
-            auto view = std::dynamic_pointer_cast<View>(LayoutLoader::load(layoutName, bundle, nullptr));
+        return [layoutName, build = LayoutLoader::builder(layoutName, bundle), expectedClass]() -> std::shared_ptr<View> {
+            auto view = std::dynamic_pointer_cast<View>(build(nullptr));
             if (!view) {
                 programmingError("the layout file \"" + layoutName + "\" does not have a " + expectedClass +
                                  " at its root");

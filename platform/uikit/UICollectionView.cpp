@@ -2,6 +2,7 @@
 
 #include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/ListInsertion.h"
+#include "platform/uikit/NibOwner.h"
 #include "platform/uikit/ProgrammingError.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 
@@ -62,17 +63,11 @@ void UICollectionView::setDelegate(const std::shared_ptr<UICollectionViewDelegat
 
 bool UICollectionView::connectToOwner(const std::string& role, const std::shared_ptr<NibOwner>& owner) {
     if (role == "dataSource") {
-        auto dataSource = std::dynamic_pointer_cast<UICollectionViewDataSource>(owner);
-        if (!dataSource) return false;
-        setDataSource(dataSource);
-        return true;
+        return NibOwner::connectAs<UICollectionViewDataSource>(owner,
+                                                               [this](const auto& adopter) { setDataSource(adopter); });
     }
-    if (role == "delegate") {
-        auto delegate = std::dynamic_pointer_cast<UICollectionViewDelegate>(owner);
-        if (!delegate) return false;
-        setDelegate(delegate);
-        return true;
-    }
+    if (role == "delegate")
+        return NibOwner::connectAs<UICollectionViewDelegate>(owner, [this](const auto& adopter) { setDelegate(adopter); });
     return false;
 }
 
@@ -149,12 +144,12 @@ int UICollectionView::numberOfItems(int section) {
 void UICollectionView::loadCountsIfNeeded() {
     if (!countsStale_) return;
     countsStale_ = false;
-    auto dataSource = dataSource_.lock();
-    const int sections = dataSource ? std::max(0, dataSource->numberOfSections(*this)) : 0;
-    itemCounts_ = askItemCounts(dataSource.get(), sections);
+    itemCounts_ = askItemCounts();
 }
 
-std::vector<int> UICollectionView::askItemCounts(UICollectionViewDataSource* dataSource, int sections) {
+std::vector<int> UICollectionView::askItemCounts() {
+    auto dataSource = dataSource_.lock();
+    const int sections = dataSource ? std::max(0, dataSource->numberOfSections(*this)) : 0;
     std::vector<int> counts;
     counts.reserve(static_cast<std::size_t>(sections));
     for (int s = 0; s < sections; ++s) counts.push_back(std::max(0, dataSource->numberOfItemsInSection(*this, s)));
@@ -168,9 +163,7 @@ void UICollectionView::insertItems(const std::vector<IndexPath>& indexPaths) {
         setNeedsLayout();  // the pending reload asks the new counts
         return;
     }
-    auto dataSource = dataSource_.lock();
-    const int sections = dataSource ? std::max(0, dataSource->numberOfSections(*this)) : 0;
-    const std::vector<int> newCounts = askItemCounts(dataSource.get(), sections);
+    const std::vector<int> newCounts = askItemCounts();
     const ListInsertion insertion(indexPaths, itemCounts_, newCounts, collectionNouns);
     shiftAfterInsertion(insertion);
     itemCounts_ = newCounts;
@@ -229,14 +222,11 @@ void UICollectionView::updateVisibleElements(const std::vector<UICollectionViewL
         if (attributes.representedElementCategory() == UICollectionElementCategory::decorationView) continue;
         wanted.emplace(keyFor(attributes), &attributes);
     }
-    for (auto it = visible_.begin(); it != visible_.end();) {
-        if (wanted.count(it->first) != 0) {
-            ++it;
-            continue;
-        }
-        recycle(it->first, it->second);
-        it = visible_.erase(it);
-    }
+    std::erase_if(visible_, [&](const auto& entry) {
+        if (wanted.count(entry.first) != 0) return false;
+        recycle(entry.first, entry.second);
+        return true;
+    });
     const std::uint64_t generation = dataGeneration_;
     for (const auto& [key, attributes] : wanted) {
         auto shown = visible_.find(key);

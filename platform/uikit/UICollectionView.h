@@ -131,7 +131,8 @@ private:
     static ElementKey keyFor(const UICollectionViewLayoutAttributes& attributes);
     void attachLayout();
     void loadCountsIfNeeded();
-    std::vector<int> askItemCounts(UICollectionViewDataSource* dataSource, int sections);
+    // The data source's item count of each of its sections (none without a data source).
+    std::vector<int> askItemCounts();
     void invalidateLayout();
     void recycle(const ElementKey& key, const std::shared_ptr<UICollectionReusableView>& view);
     void recycleAllVisibleViews();

@@ -2,6 +2,7 @@
 
 #include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/ListInsertion.h"
+#include "platform/uikit/NibOwner.h"
 #include "platform/uikit/ProgrammingError.h"
 
 #include <algorithm>
@@ -37,23 +38,13 @@ void UITableView::setPrefetchDataSource(const std::shared_ptr<UITableViewDataSou
 }
 
 bool UITableView::connectToOwner(const std::string& role, const std::shared_ptr<NibOwner>& owner) {
-    if (role == "dataSource") {
-        auto dataSource = std::dynamic_pointer_cast<UITableViewDataSource>(owner);
-        if (!dataSource) return false;
-        setDataSource(dataSource);
-        return true;
-    }
-    if (role == "delegate") {
-        auto delegate = std::dynamic_pointer_cast<UITableViewDelegate>(owner);
-        if (!delegate) return false;
-        setDelegate(delegate);
-        return true;
-    }
+    if (role == "dataSource")
+        return NibOwner::connectAs<UITableViewDataSource>(owner, [this](const auto& adopter) { setDataSource(adopter); });
+    if (role == "delegate")
+        return NibOwner::connectAs<UITableViewDelegate>(owner, [this](const auto& adopter) { setDelegate(adopter); });
     if (role == "prefetchDataSource") {
-        auto prefetching = std::dynamic_pointer_cast<UITableViewDataSourcePrefetching>(owner);
-        if (!prefetching) return false;
-        setPrefetchDataSource(prefetching);
-        return true;
+        return NibOwner::connectAs<UITableViewDataSourcePrefetching>(
+            owner, [this](const auto& adopter) { setPrefetchDataSource(adopter); });
     }
     return false;
 }
@@ -118,15 +109,15 @@ void UITableView::loadCountsIfNeeded() {
     if (!countsStale_) return;
     countsStale_ = false;
     prefetched_.clear();
-    auto dataSource = dataSource_.lock();
-    const int sectionCount = dataSource ? std::max(0, dataSource->numberOfSections(*this)) : 0;
-    const std::vector<int> counts = askRowCounts(dataSource.get(), sectionCount);
+    const std::vector<int> counts = askRowCounts();
     sections_.assign(counts.size(), Section());
     for (std::size_t s = 0; s < counts.size(); ++s) sections_[s].rows = counts[s];
     computeRowGeometry();
 }
 
-std::vector<int> UITableView::askRowCounts(UITableViewDataSource* dataSource, int sections) {
+std::vector<int> UITableView::askRowCounts() {
+    auto dataSource = dataSource_.lock();
+    const int sections = dataSource ? std::max(0, dataSource->numberOfSections(*this)) : 0;
     std::vector<int> counts;
     counts.reserve(static_cast<std::size_t>(sections));
     for (int s = 0; s < sections; ++s) counts.push_back(std::max(0, dataSource->numberOfRowsInSection(*this, s)));
@@ -273,14 +264,11 @@ void UITableView::layoutSubviews() {
 
 void UITableView::updateVisibleCells(const std::vector<IndexPath>& rows) {
     const std::set<IndexPath> wanted(rows.begin(), rows.end());
-    for (auto it = visible_.begin(); it != visible_.end();) {
-        if (wanted.count(it->first) != 0) {
-            ++it;
-            continue;
-        }
-        recycle(it->second);
-        it = visible_.erase(it);
-    }
+    std::erase_if(visible_, [&](const auto& entry) {
+        if (wanted.count(entry.first) != 0) return false;
+        recycle(entry.second);
+        return true;
+    });
     const std::uint64_t generation = dataGeneration_;
     for (const IndexPath& row : rows) {
         auto shown = visible_.find(row);
@@ -365,9 +353,7 @@ void UITableView::insertRows(const std::vector<IndexPath>& indexPaths, UITableVi
         setNeedsLayout();  // the pending reload asks the new counts
         return;
     }
-    auto dataSource = dataSource_.lock();
-    const int sectionCount = dataSource ? std::max(0, dataSource->numberOfSections(*this)) : 0;
-    const std::vector<int> newCounts = askRowCounts(dataSource.get(), sectionCount);
+    const std::vector<int> newCounts = askRowCounts();
     std::vector<int> oldCounts;
     for (const Section& section : sections_) oldCounts.push_back(section.rows);
     const ListInsertion insertion(indexPaths, oldCounts, newCounts, tableNouns);

@@ -138,7 +138,8 @@ private:
     };
 
     void loadCountsIfNeeded();
-    std::vector<int> askRowCounts(UITableViewDataSource* dataSource, int sections);
+    // The data source's row count of each of its sections (none without a data source).
+    std::vector<int> askRowCounts();
     void computeRowGeometry();
     std::optional<CGFloat> delegateHeight(const IndexPath& indexPath);
     CGFloat resolvedHeight(CGFloat height) const;

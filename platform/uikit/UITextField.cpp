@@ -225,10 +225,7 @@ void UITextField::simulateReturnKey() {
 
 bool UITextField::connectToOwner(const std::string& role, const std::shared_ptr<NibOwner>& owner) {
     if (role != "delegate") return UIControl::connectToOwner(role, owner);
-    auto delegate = std::dynamic_pointer_cast<UITextFieldDelegate>(owner);
-    if (!delegate) return false;
-    setDelegate(delegate);
-    return true;
+    return NibOwner::connectAs<UITextFieldDelegate>(owner, [this](const auto& adopter) { setDelegate(adopter); });
 }
 
 bool UITextField::setValueForKey(const std::string& key, const LayoutValue& value) {

@@ -95,6 +95,11 @@ public:
     // the view. `key` is the address of a static the extension owns.
     void setAssociatedObject(const void* key, std::shared_ptr<void> object);
     std::shared_ptr<void> associatedObject(const void* key) const;
+    // The object under `key`, as the `T` that its extension stored there.
+    template <class T>
+    std::shared_ptr<T> associatedObjectAs(const void* key) const {
+        return std::static_pointer_cast<T>(associatedObject(key));
+    }
 
     // The defaults every view takes at creation (the platform's appearance proxy).
     struct Appearance {

@@ -37,11 +37,3 @@ std::shared_ptr<UIView> ViewClassRegistry::make(const std::string& className) co
     }
     return factory ? factory() : nullptr;
 }
-
-std::vector<std::string> ViewClassRegistry::classNames() const {
-    std::lock_guard lock(mutex_);
-    std::vector<std::string> names;
-    names.reserve(factories_.size());
-    for (const auto& entry : factories_) names.push_back(entry.first);
-    return names;
-}

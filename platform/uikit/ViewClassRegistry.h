@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 
 class UIView;
 
@@ -28,7 +27,6 @@ public:
     bool contains(const std::string& className) const;
     // A new instance of the class; nullptr for an unknown class or a factory that made nothing.
     std::shared_ptr<UIView> make(const std::string& className) const;
-    std::vector<std::string> classNames() const;
 
 private:
     mutable std::mutex mutex_;

@@ -15,7 +15,7 @@ struct ShimmerState {
 const char shimmerKey = 0;
 
 std::shared_ptr<ShimmerState> stateOf(const UIView& view) {
-    return std::static_pointer_cast<ShimmerState>(view.associatedObject(&shimmerKey));
+    return view.associatedObjectAs<ShimmerState>(&shimmerKey);
 }
 
 }  // namespace

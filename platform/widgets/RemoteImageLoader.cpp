@@ -94,7 +94,7 @@ struct LoaderState {
         loads.erase(it);
         auto view = load.view.lock();
         if (!view) return;
-        auto ticket = std::static_pointer_cast<LoadTicket>(view->associatedObject(&loadTicketKey));
+        auto ticket = view->associatedObjectAs<LoadTicket>(&loadTicketKey);
         if (ticket && ticket->id == id) view->setAssociatedObject(&loadTicketKey, nullptr);
         if (image) view->setImage(image);
         if (load.completion) load.completion(std::move(image), std::move(error));
@@ -127,18 +127,19 @@ public:
         state_->loads[id] = PendingLoad{view, std::move(completion), std::nullopt};
         view->setAssociatedObject(&loadTicketKey, std::make_shared<LoadTicket>(LoadTicket{id}));
         if (!url) return post(id, nullptr, ImageLoadError::invalidURL());
-        if (auto cached = state_->cache.find(url->absoluteString())) return post(id, std::move(cached), std::nullopt);
+        std::string cacheKey = url->absoluteString();
+        if (auto cached = state_->cache.find(cacheKey)) return post(id, std::move(cached), std::nullopt);
         URLRequest request(*url);
         request.timeoutInterval = timeout_;
         std::weak_ptr<LoaderState> weakState = state_;
         state_->loads[id].task = session_.dataTask(
-            std::move(request), [weakState, id, text = url->absoluteString()](DataResponse response) {
-                if (auto state = weakState.lock()) state->finish(id, text, response);
+            std::move(request), [weakState, id, cacheKey = std::move(cacheKey)](DataResponse response) {
+                if (auto state = weakState.lock()) state->finish(id, cacheKey, response);
             });
     }
 
     void cancel(UIImageView& view) {
-        auto ticket = std::static_pointer_cast<LoadTicket>(view.associatedObject(&loadTicketKey));
+        auto ticket = view.associatedObjectAs<LoadTicket>(&loadTicketKey);
         if (!ticket) return;
         view.setAssociatedObject(&loadTicketKey, nullptr);
         auto it = state_->loads.find(ticket->id);

@@ -17,7 +17,7 @@ struct SkeletonState {
 const char skeletonKey = 0;
 
 std::shared_ptr<SkeletonState> stateOf(const UIView& view) {
-    return std::static_pointer_cast<SkeletonState>(view.associatedObject(&skeletonKey));
+    return view.associatedObjectAs<SkeletonState>(&skeletonKey);
 }
 
 void show(UIView& view, std::optional<UIColor> color, bool animated, double transition) {

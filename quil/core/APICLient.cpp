@@ -3,7 +3,6 @@
 #include "quil/core/APIError.h"
 #include "quil/core/APIErrorCases.h"
 #include "quil/core/Connectivity.h"
-#include "quil/core/MessageValues.h"
 #include "quil/core/json/JsonDocument.h"
 #include "quil/core/json/LenientJson.h"
 
@@ -35,9 +34,9 @@ std::optional<std::string> transportFailure(const DataResponse& response) {
 
 // The logged error object: the reply's description as its domain, the status as its code and the
 // reply's header fields (credential values redacted) as its user information.
-std::string errorObject(const DataResponse& response, int status) {
+std::string errorObject(const DataResponse& response, const std::string& description, int status) {
     std::ostringstream text;
-    text << "Error Domain=" << response.debugDescription() << " Code=" << status << " \"(null)\" UserInfo={";
+    text << "Error Domain=" << description << " Code=" << status << " \"(null)\" UserInfo={";
     const char* separator = "";
     for (const auto& [name, value] : response.headers) {
         text << separator << name << "=" << (DataResponse::isSecretHeader(name) ? "<redacted>" : value);
@@ -61,11 +60,12 @@ bool joinedErrors(JsonNode reply, std::string& message, std::string& error) {
     return true;
 }
 
-// Status-code branches; false, with `error` set, for the "Catch ERROR:" path.
-bool handleStatus(const DataResponse& response, int status, const APICLient::ReplyDelivery& delivery,
-                  std::string& error) {
+// Status-code branches; false, with `error` set, for the "Catch ERROR:" path. `description` is the
+// reply's debug description, already made for the first log line.
+bool handleStatus(const DataResponse& response, const std::string& description, int status,
+                  const APICLient::ReplyDelivery& delivery, std::string& error) {
     if (status != 200 && status != 400) {
-        print("ErrorAPI:", errorObject(response, status));
+        print("ErrorAPI:", errorObject(response, description, status));
         delivery.deliverFailure(CustomError(APIErrorCases::customWith(status).localizedDescription(), status));
         return true;
     }
@@ -73,7 +73,7 @@ bool handleStatus(const DataResponse& response, int status, const APICLient::Rep
     if (!document) return false;
     JsonNode reply = document->root();
     if (status == 400) {
-        print(errorObject(response, status));
+        print(errorObject(response, description, status));
         std::string message;
         if (!joinedErrors(reply, message, error)) return false;
         delivery.deliverFailure(CustomError(message, 400));
@@ -112,7 +112,8 @@ void APICLient::executeRequest(const Parameters& params, const APIRouter& mapTo,
 }
 
 void APICLient::handleReply(const DataResponse& response, const ReplyDelivery& delivery) {
-    print("THE FULL REQUEST:", response.debugDescription());
+    const std::string description = response.debugDescription();
+    print("THE FULL REQUEST:", description);
     if (std::optional<std::string> failure = transportFailure(response)) {
         print("FAILURE ERROR:", *failure);
         if (response.isCancelled()) return;
@@ -126,7 +127,7 @@ void APICLient::handleReply(const DataResponse& response, const ReplyDelivery& d
     const int status = *response.statusCode;
     print("Status code: ", status);
     std::string error;
-    if (!handleStatus(response, status, delivery, error)) {
+    if (!handleStatus(response, description, status, delivery, error)) {
         print("Catch ERROR:", error);
         delivery.deliverFailure(CustomError(APIErrorCases::custom().localizedDescription(), status));
     }

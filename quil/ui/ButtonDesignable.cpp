@@ -8,16 +8,10 @@ namespace quil {
 
 void ButtonDesignable::registerWithLoader() { LayoutLoader::registerClass<ButtonDesignable>("ButtonDesignable"); }
 
-const std::shared_ptr<CAGradientLayer>& ButtonDesignable::gradientLayer() {
-    if (!gradientLayer_)
-        gradientLayer_ = VerticalGradient::insertLayer(*this, topColor.cgColor(), bottomColor.cgColor(),
-                                                       gradientCornerRadius);
-    return gradientLayer_;
-}
-
 void ButtonDesignable::layoutSubviews() {
     UIButton::layoutSubviews();
-    gradientLayer()->frame = bounds();
+    VerticalGradient::fitToBounds(*this, gradientLayer_, topColor.cgColor(), bottomColor.cgColor(),
+                                  gradientCornerRadius);
 }
 
 }  // namespace quil

@@ -8,16 +8,10 @@ namespace quil {
 
 void GradientView::registerWithLoader() { LayoutLoader::registerClass<GradientView>("GradientView"); }
 
-const std::shared_ptr<CAGradientLayer>& GradientView::gradientLayer() {
-    if (!gradientLayer_)
-        gradientLayer_ = VerticalGradient::insertLayer(*this, topColor.cgColor(), bottomColor.cgColor(),
-                                                       gradientCornerRadius);
-    return gradientLayer_;
-}
-
 void GradientView::layoutSubviews() {
     UIView::layoutSubviews();
-    gradientLayer()->frame = bounds();
+    VerticalGradient::fitToBounds(*this, gradientLayer_, topColor.cgColor(), bottomColor.cgColor(),
+                                  gradientCornerRadius);
 }
 
 }  // namespace quil

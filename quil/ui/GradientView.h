@@ -26,8 +26,6 @@ public:
     void layoutSubviews() override;
 
 private:
-    const std::shared_ptr<CAGradientLayer>& gradientLayer();
-
     std::shared_ptr<CAGradientLayer> gradientLayer_;
 };
 

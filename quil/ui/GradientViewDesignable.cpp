@@ -11,16 +11,10 @@ void GradientViewDesignable::registerWithLoader() {
     LayoutLoader::registerClass<GradientViewDesignable>("GradientViewDesignable");
 }
 
-const std::shared_ptr<CAGradientLayer>& GradientViewDesignable::gradientLayer() {
-    if (!gradientLayer_)
-        gradientLayer_ = VerticalGradient::insertLayer(*this, gradientFirstColor_, gradientSecondColor_,
-                                                       gradientCornerRadius);
-    return gradientLayer_;
-}
-
 void GradientViewDesignable::layoutSubviews() {
     UIView::layoutSubviews();
-    gradientLayer()->frame = bounds();
+    VerticalGradient::fitToBounds(*this, gradientLayer_, gradientFirstColor_, gradientSecondColor_,
+                                  gradientCornerRadius);
 }
 
 std::optional<UIColor> GradientViewDesignable::shadowColor2() const {

@@ -42,8 +42,6 @@ public:
     bool setValueForKey(const std::string& key, const LayoutValue& value) override;
 
 private:
-    const std::shared_ptr<CAGradientLayer>& gradientLayer();
-
     CGColor gradientFirstColor_ = UIColor::rgb255(102, 220, 210).cgColor();
     CGColor gradientSecondColor_ = UIColor::rgb255(91, 196, 187).cgColor();
     std::shared_ptr<CAGradientLayer> gradientLayer_;

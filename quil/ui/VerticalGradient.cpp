@@ -5,6 +5,12 @@
 
 namespace quil {
 
+void VerticalGradient::fitToBounds(UIView& view, std::shared_ptr<CAGradientLayer>& layer, CGColor top,
+                                   CGColor bottom, CGFloat cornerRadius) {
+    if (!layer) layer = insertLayer(view, top, bottom, cornerRadius);
+    layer->frame = view.bounds();
+}
+
 std::shared_ptr<CAGradientLayer> VerticalGradient::insertLayer(UIView& view, CGColor top, CGColor bottom,
                                                                CGFloat cornerRadius) {
     auto gradient = std::make_shared<CAGradientLayer>();

@@ -1,22 +1,10 @@
 #include "sandbox/server/AuthRoutes.h"
 
-#include <nlohmann/json.hpp>
-
 #include "BuildSettings.h"
 
 namespace sandbox {
 
-namespace {
-
-nlohmann::json missingFieldReply(const std::string& field) {
-    return {{"status", false},
-            {"message", field + " is required"},
-            {"errors", nlohmann::json::array({{{"code", 1}, {"error", field + " is required"}}})}};
-}
-
-}  // namespace
-
-AuthRoutes::AuthRoutes(const SandboxData& data) : reply_(nlohmann::ordered_json::parse(data.readFile("auth.json")).dump()) {}
+AuthRoutes::AuthRoutes(const SandboxData& data) : reply_(data.readCompactJSON("auth.json")) {}
 
 void AuthRoutes::addTo(RouteTable& table) const {
     table.post("SDKAuth/auth", [this](const SandboxRequest& request) { return authenticate(request); },
@@ -26,7 +14,7 @@ void AuthRoutes::addTo(RouteTable& table) const {
 SandboxReply AuthRoutes::authenticate(const SandboxRequest& request) const {
     for (const char* field : {"ClientId", "deviceId"}) {
         const auto value = request.formValue(field);
-        if (!value || value->empty()) return SandboxReply::json(missingFieldReply(field).dump(), 400);
+        if (!value || value->empty()) return SandboxReply::invalidField(std::string(field) + " is required");
     }
     if (request.formValue("ClientId") != QUIL_CLIENT_ID_VALUE) return SandboxReply::empty(401);
     return SandboxReply::json(reply_);

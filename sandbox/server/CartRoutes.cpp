@@ -32,15 +32,14 @@ void CartRoutes::addTo(RouteTable& table) const {
 SandboxReply CartRoutes::myCart(const SandboxRequest& request) const {
     const auto cartUID = request.queryValue("cartUID");
     if (!cartUID || cartUID->empty()) return SandboxReply::failure(400, "cartUID is required");
-    std::string body = R"({"status":true,"data":[)";
-    const char* separator = "";
+    std::string list = "[";
     for (const Item& item : items_) {
         if (!sameIdentifier(item.cartUID, *cartUID)) continue;
-        body += separator + item.json;
-        separator = ",";
+        if (list.size() > 1) list += ',';
+        list += item.json;
     }
-    body += "]}";
-    return SandboxReply::json(body);
+    list += ']';
+    return SandboxReply::json(SandboxReply::dataBody(list));
 }
 
 }  // namespace sandbox

@@ -1,11 +1,9 @@
 #include "sandbox/server/CategoryRoutes.h"
 
-#include <nlohmann/json.hpp>
-
 namespace sandbox {
 
 CategoryRoutes::CategoryRoutes(const SandboxData& data)
-    : mainCategories_(nlohmann::ordered_json::parse(data.readFile("main-categories.json")).dump()) {}
+    : mainCategories_(data.readCompactJSON("main-categories.json")) {}
 
 void CategoryRoutes::addTo(RouteTable& table) const {
     table.get("QuilCategories/main-categories",

@@ -29,41 +29,36 @@ int acceptedPeerPort(int fd, int localPort) {
     return portOf(remote);
 }
 
-bool isConnection(int fd, int localPort, int remotePort) {
-    sockaddr_storage local{};
-    sockaddr_storage remote{};
-    socklen_t localLength = sizeof local;
-    socklen_t remoteLength = sizeof remote;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0) return false;
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteLength) != 0) return false;
-    return portOf(local) == localPort && portOf(remote) == remotePort;
+// Calls `visit` with each open descriptor of this process above stderr, until it returns true.
+template <typename Visit>
+void visitDescriptors(Visit visit) {
+    DIR* descriptors = opendir("/proc/self/fd");
+    if (descriptors == nullptr) return;
+    while (const dirent* entry = readdir(descriptors)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd > 2 && fd != dirfd(descriptors) && visit(fd)) break;
+    }
+    closedir(descriptors);
 }
 
 }  // namespace
 
 bool ConnectionDropper::drop(int localPort, int remotePort) {
-    DIR* descriptors = opendir("/proc/self/fd");
-    if (descriptors == nullptr) return false;
     bool dropped = false;
-    while (const dirent* entry = readdir(descriptors)) {
-        const int fd = std::atoi(entry->d_name);
-        if (fd <= 2 || fd == dirfd(descriptors) || !isConnection(fd, localPort, remotePort)) continue;
+    if (remotePort <= 0) return false;
+    visitDescriptors([&](int fd) {
+        if (acceptedPeerPort(fd, localPort) != remotePort) return false;
         dropped = ::shutdown(fd, SHUT_RDWR) == 0;
-        break;
-    }
-    closedir(descriptors);
+        return true;
+    });
     return dropped;
 }
 
 void ConnectionDropper::dropAll(int localPort) {
-    DIR* descriptors = opendir("/proc/self/fd");
-    if (descriptors == nullptr) return;
-    while (const dirent* entry = readdir(descriptors)) {
-        const int fd = std::atoi(entry->d_name);
-        if (fd <= 2 || fd == dirfd(descriptors)) continue;
+    visitDescriptors([localPort](int fd) {
         if (acceptedPeerPort(fd, localPort) > 0) ::shutdown(fd, SHUT_RDWR);
-    }
-    closedir(descriptors);
+        return false;
+    });
 }
 
 }  // namespace sandbox

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 namespace sandbox {
 
 std::string SandboxData::readFile(const std::string& relativePath) const {
@@ -13,6 +15,10 @@ std::string SandboxData::readFile(const std::string& relativePath) const {
     std::ostringstream content;
     content << file.rdbuf();
     return content.str();
+}
+
+std::string SandboxData::readCompactJSON(const std::string& relativePath) const {
+    return nlohmann::ordered_json::parse(readFile(relativePath)).dump();
 }
 
 }  // namespace sandbox

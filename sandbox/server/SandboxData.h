@@ -12,6 +12,8 @@ public:
     const std::string& directory() const { return directory_; }
     // The whole file; std::runtime_error naming the file when it cannot be read.
     std::string readFile(const std::string& relativePath) const;
+    // A JSON file re-encoded without blanks, members in their order; throws when it is not JSON.
+    std::string readCompactJSON(const std::string& relativePath) const;
 
 private:
     std::string directory_;

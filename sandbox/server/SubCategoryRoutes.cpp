@@ -9,17 +9,6 @@ namespace sandbox {
 
 namespace {
 
-std::string listReply(const nlohmann::ordered_json& list) {
-    return nlohmann::ordered_json{{"status", true}, {"data", list}}.dump();
-}
-
-SandboxReply badParameter(const std::string& message) {
-    const nlohmann::json body = {{"status", false},
-                                 {"message", message},
-                                 {"errors", nlohmann::json::array({{{"code", 1}, {"error", message}}})}};
-    return SandboxReply::json(body.dump(), 400);
-}
-
 std::optional<long long> integerValue(const std::string& text) {
     long long value = 0;
     const char* end = text.data() + text.size();
@@ -30,10 +19,10 @@ std::optional<long long> integerValue(const std::string& text) {
 
 }  // namespace
 
-SubCategoryRoutes::SubCategoryRoutes(const SandboxData& data) : emptyReply_(listReply(nlohmann::ordered_json::array())) {
+SubCategoryRoutes::SubCategoryRoutes(const SandboxData& data) : emptyReply_(SandboxReply::dataBody("[]")) {
     const auto lists = nlohmann::ordered_json::parse(data.readFile("sub-categories.json"));
     for (const auto& [key, list] : lists.items()) {
-        if (const auto id = integerValue(key)) replies_[*id] = listReply(list);
+        if (const auto id = integerValue(key)) replies_[*id] = SandboxReply::dataBody(list.dump());
     }
 }
 
@@ -43,9 +32,9 @@ void SubCategoryRoutes::addTo(RouteTable& table) const {
 
 SandboxReply SubCategoryRoutes::subCategories(const SandboxRequest& request) const {
     const auto raw = request.queryValue("maincategoryId");
-    if (!raw || raw->empty()) return badParameter("maincategoryId is required");
+    if (!raw || raw->empty()) return SandboxReply::invalidField("maincategoryId is required");
     const auto id = integerValue(*raw);
-    if (!id) return badParameter("maincategoryId must be a number");
+    if (!id) return SandboxReply::invalidField("maincategoryId must be a number");
     const auto found = replies_.find(*id);
     return SandboxReply::json(found == replies_.end() ? emptyReply_ : found->second);
 }

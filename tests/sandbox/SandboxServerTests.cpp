@@ -8,28 +8,19 @@
 #include "platform/net/HTTPSession.h"
 #include "platform/net/ParameterEncoding.h"
 #include "sandbox/server/SandboxServer.h"
+#include "tests/platform/net/LoopbackFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class SandboxServerTest : public ::testing::Test {
+// The shared loopback fixture; requests here are built from raw URL text, so paths keep their
+// query and their slashes exactly as written.
+class SandboxServerTest : public LoopbackFixture {
 protected:
-    static void SetUpTestSuite() {
-        server_ = std::make_unique<sandbox::SandboxServer>();
-        server_->start();
-    }
-    static void TearDownTestSuite() { server_.reset(); }
-    void SetUp() override { server_->clearRequests(); }
-
-    static sandbox::SandboxServer& server() { return *server_; }
-
     static URLRequest request(std::string_view url, bool withCredentials) {
         URLRequest request(*URL::parse(url));
-        if (withCredentials) {
-            request.setValue(QUIL_SDK_AUTHORIZATION_VALUE, "Authorization");
-            request.setValue(QUIL_SDK_SECRET_VALUE, "SDK-Secret");
-        }
+        if (withCredentials) addCredentials(request);
         return request;
     }
     static URLRequest api(std::string_view path, bool withCredentials = true) {
@@ -43,17 +34,6 @@ protected:
         ParameterEncoding::encodeURL(auth, form);
         return auth;
     }
-
-    DataResponse send(URLRequest request) {
-        std::optional<DataResponse> received;
-        session_.dataTask(std::move(request), [&received](DataResponse response) { received = std::move(response); });
-        EXPECT_TRUE(RunLoop::main().runUntil([&] { return received.has_value(); }, 20s));
-        return received ? std::move(*received) : DataResponse(URLRequest(*URL::parse("http://none.invalid")));
-    }
-
-private:
-    static inline std::unique_ptr<sandbox::SandboxServer> server_;
-    HTTPSession session_{RunLoop::main()};
 };
 
 TEST_F(SandboxServerTest, URLsNameTheLoopbackPort) {

@@ -12,11 +12,6 @@ bool DecodeError::typeMismatch(const char* expected) {
     return fail(std::string("type mismatch: expected ") + expected);
 }
 
-bool DecodeError::missing(const char* member) {
-    fail("value not found: no non-null member \"" + std::string(member) + "\"");
-    return false;
-}
-
 void DecodeError::prependMember(const char* name) { reversedPath_.push_back(std::string(".") + name); }
 void DecodeError::prependIndex(std::size_t index) { reversedPath_.push_back("[" + std::to_string(index) + "]"); }
 

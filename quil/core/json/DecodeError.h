@@ -11,7 +11,6 @@ public:
     // Records the reason and returns false, so codecs can `return error.fail(...)`.
     bool fail(std::string reason);
     bool typeMismatch(const char* expected);
-    bool missing(const char* member);
 
     // Called while unwinding, innermost first.
     void prependMember(const char* name);

@@ -49,7 +49,7 @@ public:
     bool encode(const T& value, JsonWriter out) const {
         out.makeEmptyObject();
         for (const Field& field : fields_) {
-            if (!field.encode(value, out)) return false;
+            if (!field.encode(value, field.name, out)) return false;
         }
         return true;
     }
@@ -59,27 +59,25 @@ private:
         std::string name;
         // Gets the member, or no value when it is missing or null.
         std::function<bool(const std::optional<JsonNode>& member, T& out, DecodeError& error)> decode;
-        // Writes the member into the object `out` (an absent optional writes nothing).
-        std::function<bool(const T& value, JsonWriter out)> encode;
+        // Writes the member `name` into the object `out` (an absent optional writes nothing).
+        std::function<bool(const T& value, const std::string& name, JsonWriter out)> encode;
     };
 
     template <typename M>
     static Field requiredField(std::string name, M T::*member) {
-        std::string key = name;
         return Field{
             std::move(name),
             [member](const std::optional<JsonNode>& node, T& out, DecodeError& error) {
                 if (!node) return error.fail("value not found (missing or null)");
                 return JsonCodec::decode(*node, out.*member, error);
             },
-            [member, key](const T& value, JsonWriter out) {
+            [member](const T& value, const std::string& key, JsonWriter out) {
                 return JsonCodec::encode(value.*member, out.member(key));
             }};
     }
 
     template <typename M>
     static Field optionalField(std::string name, std::optional<M> T::*member) {
-        std::string key = name;
         return Field{
             std::move(name),
             [member](const std::optional<JsonNode>& node, T& out, DecodeError& error) {
@@ -88,7 +86,7 @@ private:
                 if (!node) return true;
                 return JsonCodec::decode(*node, target.emplace(), error);
             },
-            [member, key](const T& value, JsonWriter out) {
+            [member](const T& value, const std::string& key, JsonWriter out) {
                 const std::optional<M>& source = value.*member;
                 return !source || JsonCodec::encode(*source, out.member(key));
             }};

@@ -37,8 +37,6 @@ public:
     // A number's shortest decimal text ("42", "1.5"); empty for anything else.
     std::string numberText() const;
 
-    const void* raw() const { return value_; }
-
 private:
     const void* value_;
 };

@@ -18,7 +18,6 @@ void mirrorIfMarked(UIView& view) {
 }  // namespace
 
 void loopThroughSubViewAndFlipTheImageIfItsAUIImageView(const std::vector<std::shared_ptr<UIView>>& subviews) {
-    if (subviews.empty()) return;
     for (const auto& view : subviews) {
         if (view) mirrorIfMarked(*view);
     }

@@ -56,6 +56,13 @@ NSTextAlignment textAlignmentFor(NSTextAlignment current) {
     return applicationIsRTL() ? NSTextAlignment::right : NSTextAlignment::left;
 }
 
+template <class View>
+void layoutAligningText(View* view, const char* cls) {
+    runPlatformLayout(view, cls);
+    if (view->tag() >= 1) return;
+    view->setTextAlignment(textAlignmentFor(view->textAlignment()));
+}
+
 }  // namespace
 
 void LanguageRedirection::registerReplacementMethods() {
@@ -89,17 +96,9 @@ UIUserInterfaceLayoutDirection LanguageRedirection::cstm_userInterfaceLayoutDire
                                  : UIUserInterfaceLayoutDirection::leftToRight;
 }
 
-void LanguageRedirection::cstmlayoutSubviews(UILabel* self) {
-    runPlatformLayout(self, "UILabel");
-    if (self->tag() >= 1) return;
-    self->setTextAlignment(textAlignmentFor(self->textAlignment()));
-}
+void LanguageRedirection::cstmlayoutSubviews(UILabel* self) { layoutAligningText(self, "UILabel"); }
 
-void LanguageRedirection::cstmlayoutSubviews(UITextField* self) {
-    runPlatformLayout(self, "UITextField");
-    if (self->tag() >= 1) return;
-    self->setTextAlignment(textAlignmentFor(self->textAlignment()));
-}
+void LanguageRedirection::cstmlayoutSubviews(UITextField* self) { layoutAligningText(self, "UITextField"); }
 
 void LanguageRedirection::cstmlayoutSubviews(UIButton* self) {
     runPlatformLayout(self, "UIButton");

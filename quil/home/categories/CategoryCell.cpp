@@ -1,12 +1,12 @@
 #include "quil/home/categories/CategoryCell.h"
 
+#include "quil/ui/PlaceholderCell.h"
 #include "quil/home/categories/Categories.h"
 #include "quil/ui/ImageShowing.h"
 
 #include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/widgets/SkeletonView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,15 +26,11 @@ void CategoryCell::registerWithLoader() {
 
 void CategoryCell::awakeFromNib() {
     UICollectionViewCell::awakeFromNib();
-    showAnimatedSkeleton(*this);
-    setUserInteractionEnabled(false);
+    showPlaceholder(*this);
     layer()->masksToBounds = true;
 }
 
-void CategoryCell::hideSkeletonView() {
-    setUserInteractionEnabled(true);
-    hideSkeleton(*this);
-}
+void CategoryCell::hideSkeletonView() { hidePlaceholder(*this); }
 
 void CategoryCell::configureCell(const Categories& catObj) {
     setServiceName(catObj.name);

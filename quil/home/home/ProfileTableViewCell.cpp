@@ -1,10 +1,11 @@
 #include "quil/home/home/ProfileTableViewCell.h"
 
+#include "quil/ui/PlaceholderCell.h"
+
 #include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/widgets/SkeletonView.h"
 
 #include <mutex>
 
@@ -23,14 +24,10 @@ void ProfileTableViewCell::registerWithLoader() {
 
 void ProfileTableViewCell::awakeFromNib() {
     UITableViewCell::awakeFromNib();
-    showAnimatedSkeleton(*this);
-    setUserInteractionEnabled(false);
+    showPlaceholder(*this);
 }
 
-void ProfileTableViewCell::hideSkeletonView() {
-    setUserInteractionEnabled(true);
-    hideSkeleton(*this);
-}
+void ProfileTableViewCell::hideSkeletonView() { hidePlaceholder(*this); }
 
 void ProfileTableViewCell::setServiceName(const std::string& with) {
     if (auto label = titleLbl()) label->setText(with);

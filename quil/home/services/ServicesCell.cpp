@@ -1,12 +1,12 @@
 #include "quil/home/services/ServicesCell.h"
 
+#include "quil/ui/PlaceholderCell.h"
 #include "quil/home/services/Services.h"
 #include "quil/ui/ImageShowing.h"
 
 #include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/widgets/SkeletonView.h"
 
 #include <mutex>
 
@@ -24,14 +24,10 @@ void ServicesCell::registerWithLoader() {
 
 void ServicesCell::awakeFromNib() {
     UICollectionViewCell::awakeFromNib();
-    showAnimatedSkeleton(*this);
-    setUserInteractionEnabled(false);
+    showPlaceholder(*this);
 }
 
-void ServicesCell::hideSkeletonView() {
-    setUserInteractionEnabled(true);
-    hideSkeleton(*this);
-}
+void ServicesCell::hideSkeletonView() { hidePlaceholder(*this); }
 
 void ServicesCell::configureCell(const Services& obj) {
     setServiceName(obj.name.value_or(""));

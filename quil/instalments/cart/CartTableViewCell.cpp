@@ -3,9 +3,9 @@
 #include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/widgets/SkeletonView.h"
 #include "quil/instalments/cart/Cart.h"
 #include "quil/ui/ImageShowing.h"
+#include "quil/ui/PlaceholderCell.h"
 
 #include <mutex>
 
@@ -26,13 +26,11 @@ void CartTableViewCell::registerWithLoader() {
 
 void CartTableViewCell::awakeFromNib() {
     UITableViewCell::awakeFromNib();
-    showAnimatedSkeleton(*this);
-    setUserInteractionEnabled(false);
+    showPlaceholder(*this);
 }
 
 void CartTableViewCell::hideSkeletonView() {
-    setUserInteractionEnabled(true);
-    hideSkeleton(*this);
+    hidePlaceholder(*this);
 }
 
 void CartTableViewCell::configureCell(const Cart& obj) { itemId = obj.itemUID; }

@@ -62,6 +62,24 @@ TEST(RunLoop, BatchObserversRunAfterEachBatchUntilRemoved) {
     EXPECT_EQ(passes, 1);
 }
 
+TEST(RunLoop, BatchObserversChangedDuringAPassTakeEffectAtTheRightTime) {
+    RunLoop& loop = RunLoop::main();
+    std::vector<std::string> calls;
+    RunLoop::ObserverId self = 0, removed = 0, added = 0;
+    self = loop.addBatchObserver([&] {
+        calls.push_back("self");
+        loop.removeBatchObserver(self);
+        loop.removeBatchObserver(removed);
+        added = loop.addBatchObserver([&] { calls.push_back("added"); });
+    });
+    removed = loop.addBatchObserver([&] { calls.push_back("removed"); });
+    loop.runOnce();
+    EXPECT_EQ(calls, (std::vector<std::string>{"self"})) << "removed ones stop at once, added ones wait";
+    loop.runOnce();
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "added"}));
+    loop.removeBatchObserver(added);
+}
+
 TEST(Console, PrintJoinsItemsWithOneBlankAndSinksCaptureLines) {
     std::vector<std::string> lines;
     auto previous = Console::setSink([&](std::string_view line) { lines.emplace_back(line); });

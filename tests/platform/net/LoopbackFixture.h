@@ -35,11 +35,13 @@ protected:
 
     static URLRequest apiRequest(std::string_view path, bool withCredentials = true) {
         URLRequest request(URL::parse(server().baseURL())->appendingPathComponent(path));
-        if (withCredentials) {
-            request.setValue(QUIL_SDK_AUTHORIZATION_VALUE, "Authorization");
-            request.setValue(QUIL_SDK_SECRET_VALUE, "SDK-Secret");
-        }
+        if (withCredentials) addCredentials(request);
         return request;
+    }
+    // The build's SDK "Authorization" and "SDK-Secret" values.
+    static void addCredentials(URLRequest& request) {
+        request.setValue(QUIL_SDK_AUTHORIZATION_VALUE, "Authorization");
+        request.setValue(QUIL_SDK_SECRET_VALUE, "SDK-Secret");
     }
 
     DataResponse send(URLRequest request) {

@@ -7,6 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -205,6 +209,27 @@ TEST_F(LayoutLoaderTest, LoadsFromTheLayoutsFolderOfABundleOrItsTop) {
     EXPECT_FALSE(LayoutLoader::hasLayout("Missing", bundle));
 }
 
+// Cells come from one file again and again: a builder reads and parses it once, and every call
+// builds a new tree whose outlets bind to that tree.
+TEST_F(LayoutLoaderTest, ABuilderReadsItsFileOnceAndBuildsANewTreeAtEveryCall) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "uikit-layouts-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::filesystem::create_directories(folder / "layouts");
+    std::ofstream(folder / "layouts" / "Cell.json") << R"({"root": {"class": "TestCell", "subviews": [
+        {"class": "RecordingView", "outlet": "label", "attributes": [["tag", 4]]}]}})";
+    const auto build = LayoutLoader::builder("Cell", Bundle::atPath(folder));
+    const auto first = std::dynamic_pointer_cast<TestCell>(build(nullptr));
+    std::filesystem::remove_all(folder);
+    const auto second = std::dynamic_pointer_cast<TestCell>(build(nullptr));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    ASSERT_NE(second->label.lock(), nullptr);
+    EXPECT_NE(first->label.lock(), second->label.lock());
+    EXPECT_EQ(second->label.lock()->tag(), 4);
+}
+
 TEST_F(LayoutLoaderTest, KnowsThePlatformClassesAndTakesNewOnes) {
     for (const char* name : {"UIView", "UIControl", "UILabel", "UIButton", "UIImageView", "UITextField",
                              "UITextView", "UISegmentedControl", "UIScrollView", "UITableView", "UITableViewCell",
@@ -271,6 +296,8 @@ TEST_F(LayoutLoaderDeathTest, StopsWhenTheLayoutFileIsNotInTheBundle) {
     auto bundle = Bundle::inMemory("LoaderTests", {});
     EXPECT_DEATH(LayoutLoader::load("Nowhere", bundle, owner),
                  testing::HasSubstr(R"(layout file "Nowhere": not found in bundle "LoaderTests")"));
+    const auto build = LayoutLoader::builder("Nowhere", bundle);  // nothing is read before the first call
+    EXPECT_DEATH(build(owner), testing::HasSubstr(R"(layout file "Nowhere": not found in bundle "LoaderTests")"));
 }
 
 }  // namespace

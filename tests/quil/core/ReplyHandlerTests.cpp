@@ -1,8 +1,8 @@
+#include "tests/quil/core/LogCapture.h"
+
 #include "quil/core/APICLient.h"
 #include "quil/core/MessageValues.h"
 #include "quil/core/records/CommonModelIdName.h"
-
-#include "platform/foundation/Console.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,6 @@ namespace {
 // The reply handler on replies the network cannot produce on demand.
 class ReplyHandlerTests : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Console::setSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    void TearDown() override { Console::setSink(nullptr); }
-
     std::vector<Result<CommonModelIdName>> handle(const DataResponse& response) {
         std::vector<Result<CommonModelIdName>> results;
         APICLient::handleReply<CommonModelIdName>(
@@ -37,13 +32,13 @@ protected:
         return reply;
     }
 
-    std::vector<std::string> lines;
+    LogCapture log;
 };
 
 TEST_F(ReplyHandlerTests, AReplyWithoutStatusNorErrorNeverCompletes) {
     EXPECT_TRUE(handle(response(std::nullopt, "{}")).empty());
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "Unable to determine the status code");
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[1], "Unable to determine the status code");
 }
 
 TEST_F(ReplyHandlerTests, NoReplyAtAllIsATransportFailureWithStatusZero) {
@@ -56,7 +51,7 @@ TEST_F(ReplyHandlerTests, CancellationIsKnownByItsFlagNotByItsText) {
     DataResponse cancelled = response(200, R"({"status":true})");
     cancelled.error = ::NetworkError::cancelledError();
     EXPECT_TRUE(handle(cancelled).empty());
-    EXPECT_EQ(lines.back(), "FAILURE ERROR: Request explicitly cancelled.");
+    EXPECT_EQ(log.lines.back(), "FAILURE ERROR: Request explicitly cancelled.");
 
     DataResponse lookalike = response(std::nullopt, "");
     lookalike.error = ::NetworkError(::NetworkError::Kind::other, "Request explicitly cancelled.");
@@ -76,11 +71,11 @@ TEST_F(ReplyHandlerTests, AnEmptyBodyIsAReplyOnlyForHeadAnd204And205) {
                                           {200, HTTPMethod::GET, true},
                                           {401, HTTPMethod::GET, true},
                                           {500, HTTPMethod::POST, true}}) {
-        lines.clear();
+        log.lines.clear();
         auto results = handle(response(c.status, "", c.method));
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0].error().statusCode, *c.status);
-        EXPECT_EQ(lines.back().rfind("FAILURE ERROR: ", 0) == 0, c.transportFailure) << *c.status;
+        EXPECT_EQ(log.lines.back().rfind("FAILURE ERROR: ", 0) == 0, c.transportFailure) << *c.status;
     }
 }
 
@@ -88,7 +83,7 @@ TEST_F(ReplyHandlerTests, AnOversizedReplyEndsInTheServerErrorText) {
     auto results = handle(response(200, R"({"status":true,"name":")" + std::string(50u << 20, 'x') + R"("})"));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].error(), CustomError(*ServerError, 200));
-    EXPECT_EQ(lines.back().rfind("Catch ERROR: ", 0), 0u);
+    EXPECT_EQ(log.lines.back().rfind("Catch ERROR: ", 0), 0u);
 }
 
 }  // namespace

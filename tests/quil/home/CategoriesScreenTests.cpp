@@ -34,15 +34,7 @@ protected:
         return categories;
     }
 
-    static std::vector<std::string> names(UICollectionView& grid) {
-        std::vector<std::string> texts;
-        for (int item = 0; item < grid.numberOfItems(0); ++item) {
-            grid.scrollToItem(IndexPath::forItem(item), UICollectionViewScrollPosition::none);
-            auto cell = std::dynamic_pointer_cast<CategoryCell>(grid.cellForItem(IndexPath::forItem(item)));
-            texts.push_back(cell ? cell->name()->text().value_or("") : "<not a category cell>");
-        }
-        return texts;
-    }
+    static std::vector<std::string> names(UICollectionView& grid) { return itemNames<CategoryCell>(grid); }
 
     std::shared_ptr<UINavigationController> navigation;
 };
@@ -174,11 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"name missing", 200, R"({"status": true, "data": [{"id": 1}]})", 10, true},
         ReplyCase{"id missing", 200, R"({"status": true, "data": [{"name": "A"}]})", 10, true},
         ReplyCase{"server error", 503, "", 10, true}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    NamedByWhat());
 
 TEST_F(CategoriesScreenTest, AReplyAfterTheScreenWasPoppedChangesNothing) {
     auto root = std::make_shared<UIViewController>();

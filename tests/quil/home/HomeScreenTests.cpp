@@ -139,11 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A successful reply without a list keeps the list absent.
                       FailureCase{"modules absent", 200, R"({"status": true, "data": {}})", false},
                       FailureCase{"modules null", 200, authReply("null"), false}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    NamedByWhat());
 
 TEST_F(HomeScreenTest, ChoosingARowPushesItsScreenOnTheNavigationController) {
     auto home = showHome();  // the sandbox enables [1, 4]

@@ -4,71 +4,36 @@
 // server on a free loopback port as the SDK and asset server, a temporary main bundle and user
 // defaults, captured log lines, and a window with a navigation controller to put screens in.
 
-#include "quil/core/APIConstants.h"
-#include "quil/ui/ImageShowing.h"
+#include "tests/support/ScreenTestHost.h"
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/Console.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/UUID.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/net/HTTPSession.h"
+#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIWindow.h"
-#include "platform/widgets/RemoteImageLoader.h"
-#include "sandbox/server/SandboxServer.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace quil {
 
-class HomeTestFixture : public ::testing::Test {
+class HomeTestFixture : public ScreenTestHost {
 protected:
     void SetUp() override {
-        directory_ = std::filesystem::temp_directory_path() / ("quil-home-test-" + UUID().uuidString());
-        std::filesystem::create_directories(directory_ / "bundle" / "en.lproj");
-        std::ofstream(directory_ / "bundle" / "en.lproj" / "Localizable.strings")
-            << "\"Health.title\" = \"Medical\";\n";
-        previousBundlePath_ = Bundle::mainBundlePath();
-        Bundle::setMainBundlePath(directory_ / "bundle");
-        previousDefaultsDirectory_ = UserDefaults::storageDirectory();
-        UserDefaults::setStorageDirectory(directory_ / "defaults");
-
         server.start();
-        APIConstants::setBaseURL(server.baseURL());
-        previousImageBaseURL_ = ImageShowing::assetBaseURL();
-        ImageShowing::setAssetBaseURL(server.assetBaseURL());
-        previousSink_ = Console::setSink([this](std::string_view line) { lines.emplace_back(line); });
+        setUpHost("quil-home-test-", "\"Health.title\" = \"Medical\";\n", server);
     }
 
     void TearDown() override {
         window.reset();
-        HTTPSession::shared().cancelAll();
-        drain();
-        RemoteImageLoader::clearCache();
-        Console::setSink(previousSink_);
-        ImageShowing::setAssetBaseURL(previousImageBaseURL_);
-        APIConstants::setBaseURL(APIConstants::defaultBaseURL);
+        tearDownHost();
         server.stop();
-        UserDefaults::setStorageDirectory(previousDefaultsDirectory_);
-        Bundle::setMainBundlePath(previousBundlePath_);
-        std::error_code error;
-        std::filesystem::remove_all(directory_, error);
     }
 
     // Runs the loop until every request and image load has ended (or was dropped), then lays out.
     void drain() {
-        RunLoop::main().runUntil(
-            [] { return HTTPSession::shared().tasksInFlight() == 0 && RemoteImageLoader::loadsInFlight() == 0; },
-            std::chrono::seconds(20));
+        drainRequestsAndImages();
         if (window) window->layoutIfNeeded();
     }
 
@@ -98,12 +63,16 @@ protected:
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
-    // The requests the sandbox received for `path` (below the API base, with the leading "/").
-    std::vector<sandbox::RecordedRequest> requestsTo(const std::string& path) const {
-        std::vector<sandbox::RecordedRequest> found;
-        for (const auto& request : server.requests())
-            if (request.path == path) found.push_back(request);
-        return found;
+    // The names of every item of `grid`, whose cells are `Cell`s, scrolling each into view.
+    template <typename Cell>
+    static std::vector<std::string> itemNames(UICollectionView& grid) {
+        std::vector<std::string> texts;
+        for (int item = 0; item < grid.numberOfItems(0); ++item) {
+            grid.scrollToItem(IndexPath::forItem(item), UICollectionViewScrollPosition::none);
+            auto cell = std::dynamic_pointer_cast<Cell>(grid.cellForItem(IndexPath::forItem(item)));
+            texts.push_back(cell ? cell->name()->text().value_or("") : "<not a category cell>");
+        }
+        return texts;
     }
 
     static sandbox::ScriptedReply reply(int status, std::string body) {
@@ -115,14 +84,16 @@ protected:
 
     sandbox::SandboxServer server;
     std::shared_ptr<UIWindow> window;
-    std::vector<std::string> lines;
+};
 
-private:
-    std::filesystem::path directory_;
-    std::filesystem::path previousBundlePath_;
-    std::filesystem::path previousDefaultsDirectory_;
-    std::string previousImageBaseURL_;
-    Console::Sink previousSink_;
+// Names each case of a parameterised suite after its parameter's `what`, blanks as underscores.
+struct NamedByWhat {
+    template <typename Info>
+    std::string operator()(const Info& info) const {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    }
 };
 
 }  // namespace quil

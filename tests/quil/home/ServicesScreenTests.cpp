@@ -44,15 +44,7 @@ protected:
     }
 
     // The names of every item, scrolling each into view.
-    static std::vector<std::string> names(UICollectionView& grid) {
-        std::vector<std::string> texts;
-        for (int item = 0; item < grid.numberOfItems(0); ++item) {
-            grid.scrollToItem(IndexPath::forItem(item), UICollectionViewScrollPosition::none);
-            auto cell = std::dynamic_pointer_cast<ServicesCell>(grid.cellForItem(IndexPath::forItem(item)));
-            texts.push_back(cell ? cell->name()->text().value_or("") : "<not a category cell>");
-        }
-        return texts;
-    }
+    static std::vector<std::string> names(UICollectionView& grid) { return itemNames<ServicesCell>(grid); }
 
     std::shared_ptr<UINavigationController> navigation;
 };
@@ -216,11 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"type out of range", R"({"status": true, "data": [)" + category(1, "A") + "," + category(11, "B") + "]}", {}, true},
         ReplyCase{"missing imageUrl", R"({"status": true, "data": [{"id": 1, "name": "A", "type": 1, "isFeatured": true}]})", {}, true},
         ReplyCase{"status false", R"({"status": false, "message": "down", "data": []})", {}, true}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    NamedByWhat());
 
 TEST_F(ServicesScreenTest, AReplyAfterTheScreenWasPoppedChangesNothing) {
     auto root = std::make_shared<UIViewController>();

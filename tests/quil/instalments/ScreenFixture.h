@@ -1,35 +1,23 @@
 #pragma once
 
-#include "quil/core/APIConstants.h"
-#include "quil/ui/ImageShowing.h"
+#include "tests/support/ScreenTestHost.h"
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/Console.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/UUID.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/net/HTTPSession.h"
 #include "platform/uikit/UINavigationController.h"
-#include "platform/widgets/RemoteImageLoader.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
-#include "sandbox/server/SandboxServer.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace quil {
 
 // A sandbox on a free loopback port as the SDK, a main bundle with English strings in a temporary
 // directory, temporary user defaults, captured log lines, and a window showing a navigation
 // controller with a plain root screen.
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public ScreenTestHost {
 protected:
     // One server for the suite: stopping one waits for the client's idle keep-alive connections.
     static void SetUpTestSuite() {
@@ -39,26 +27,15 @@ protected:
     static void TearDownTestSuite() { serverInstance.reset(); }
 
     void SetUp() override {
-        directory = std::filesystem::temp_directory_path() / ("quil-screens-" + UUID().uuidString());
-        std::filesystem::create_directories(directory / "bundle" / "en.lproj");
-        std::filesystem::create_directories(directory / "defaults");
-        std::ofstream(directory / "bundle" / "en.lproj" / "Localizable.strings")
-            << "\"cartegp\" = \"EGP\";\n\"cartMonth\" = \" months\";\n\"Pull.to.refresh\" = \"Pull to refresh\";\n";
+        server.clearRequests();
+        RemoteImageLoader::clearCache();
+        setUpHost("quil-screens-",
+                  "\"cartegp\" = \"EGP\";\n\"cartMonth\" = \" months\";\n\"Pull.to.refresh\" = \"Pull to refresh\";\n",
+                  server);
         // The host's placeholder image for items whose image cannot be shown.
         std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() /
                                        "../../../sandbox/data/assets/uploads/cart/kitchen.png",
-                                   directory / "bundle" / "defualtAvatar.png");
-        previousBundlePath = Bundle::mainBundlePath();
-        previousDefaults = UserDefaults::storageDirectory();
-        Bundle::setMainBundlePath(directory / "bundle");
-        UserDefaults::setStorageDirectory(directory / "defaults");
-
-        server.clearRequests();
-        RemoteImageLoader::clearCache();
-        APIConstants::setBaseURL(server.baseURL());
-        previousAssetBaseURL = ImageShowing::assetBaseURL();
-        ImageShowing::setAssetBaseURL(server.assetBaseURL());
-        Console::setSink([this](std::string_view line) { lines.emplace_back(line); });
+                                   bundleDirectory() / "defualtAvatar.png");
 
         root = std::make_shared<UIViewController>();
         nav = UINavigationController::make(root);
@@ -71,24 +48,10 @@ protected:
         window.reset();
         nav.reset();
         root.reset();
-        HTTPSession::shared().cancelAll();
-        drain();
-        Console::setSink(nullptr);
-        APIConstants::setBaseURL(APIConstants::defaultBaseURL);
-        ImageShowing::setAssetBaseURL(previousAssetBaseURL);
-        RemoteImageLoader::clearCache();
-
-        Bundle::setMainBundlePath(previousBundlePath);
-        UserDefaults::setStorageDirectory(previousDefaults);
-        std::filesystem::remove_all(directory);
+        tearDownHost();
     }
 
-    // Runs the loop until every request's and image load's completion has run (or been dropped).
-    static void drain() {
-        RunLoop::main().runUntil(
-            [] { return HTTPSession::shared().tasksInFlight() == 0 && RemoteImageLoader::loadsInFlight() == 0; },
-            std::chrono::seconds(20));
-    }
+    static void drain() { drainRequestsAndImages(); }
 
     static bool runUntil(const std::function<bool()>& predicate) {
         return RunLoop::main().runUntil(predicate, std::chrono::seconds(20));
@@ -100,20 +63,8 @@ protected:
         return n;
     }
 
-    std::vector<sandbox::RecordedRequest> requestsTo(const std::string& path) const {
-        std::vector<sandbox::RecordedRequest> found;
-        for (auto& request : server.requests())
-            if (request.path == path) found.push_back(request);
-        return found;
-    }
-
-    std::filesystem::path directory;
-    std::filesystem::path previousBundlePath;
-    std::filesystem::path previousDefaults;
-    std::string previousAssetBaseURL;
     static inline std::unique_ptr<sandbox::SandboxServer> serverInstance;
     sandbox::SandboxServer& server = *serverInstance;
-    std::vector<std::string> lines;
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<UINavigationController> nav;
     std::shared_ptr<UIWindow> window;

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "tests/quil/core/LogCapture.h"
 
 #include "quil/ui/Formatter.h"
 #include "quil/ui/TextOperations.h"

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "tests/quil/core/LogCapture.h"
 #include "TemporaryMainBundle.h"
 
 #include "platform/foundation/Console.h"

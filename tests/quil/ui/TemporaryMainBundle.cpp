@@ -1,13 +1,11 @@
 #include "TemporaryMainBundle.h"
 
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/UUID.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -18,23 +16,15 @@ void appendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-TemporaryMainBundle::TemporaryMainBundle()
-    : root_(std::filesystem::temp_directory_path() / ("quil-ui-bundle-" + UUID().uuidString())),
-      savedPath_(Bundle::mainBundlePath()) {
-    std::filesystem::create_directories(root_);
-    Bundle::setMainBundlePath(root_);
+TemporaryMainBundle::TemporaryMainBundle() : savedPath_(Bundle::mainBundlePath()) {
+    Bundle::setMainBundlePath(directory_.path());
 }
 
-TemporaryMainBundle::~TemporaryMainBundle() {
-    Bundle::setMainBundlePath(savedPath_);
-    std::error_code error;
-    std::filesystem::remove_all(root_, error);
-}
+// The directory itself goes after the body, once the previous bundle is back.
+TemporaryMainBundle::~TemporaryMainBundle() { Bundle::setMainBundlePath(savedPath_); }
 
 void TemporaryMainBundle::write(const std::string& relative, const std::string& bytes) const {
-    const auto file = root_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    directory_.write(relative, bytes);
 }
 
 void TemporaryMainBundle::addImage(const std::string& name, int width, int height) const {

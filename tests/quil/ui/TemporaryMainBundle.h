@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/platform/foundation/TemporaryDirectory.h"
+
 #include <filesystem>
 #include <string>
 
@@ -17,9 +19,9 @@ public:
     // A small PNG named `name` ("Logo" -> "Logo.png"), `width` x `height` pixels.
     void addImage(const std::string& name, int width, int height) const;
 
-    const std::filesystem::path& path() const { return root_; }
+    const std::filesystem::path& path() const { return directory_.path(); }
 
 private:
-    std::filesystem::path root_;
+    TemporaryDirectory directory_;
     std::filesystem::path savedPath_;
 };

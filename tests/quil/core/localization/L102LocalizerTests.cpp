@@ -1,18 +1,17 @@
 #include "quil/core/localization/L102Localizer.h"
 
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/Console.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/uikit/UIApplication.h"
 #include "quil/core/localization/ApplicationDirection.h"
 #include "quil/core/localization/L102Language.h"
 #include "quil/core/localization/Localized.h"
 #include "quil/core/localization/MethodSwizzling.h"
+#include "tests/quil/core/LogCapture.h"
 #include "tests/quil/core/localization/LocalizationFixture.h"
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quil {
@@ -174,15 +173,13 @@ TEST_F(MethodSwizzleTest, AClassThatOnlyInheritsTheMethodGetsItsOwnAndLeavesItsS
 TEST_F(MethodSwizzleTest, AMissingClassOrMethodChangesNothing) {
     Runtime::shared().registerClass("Greeter");
     defineGreeting("Greeter", "greet", "platform");
-    std::vector<std::string> lines;
-    const auto previousSink = Console::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     MethodSwizzleGivenClassName("Greeter", "greet", "noSuchMethod");
     MethodSwizzleGivenClassName("Greeter", "noSuchMethod", "greet");
     MethodSwizzleGivenClassName("NoSuchClass", "greet", "customGreet");
-    Console::setSink(previousSink);
-    EXPECT_EQ(lines, (std::vector<std::string>{"MethodSwizzle: class Greeter lacks noSuchMethod",
-                                               "MethodSwizzle: class Greeter lacks noSuchMethod",
-                                               "MethodSwizzle: class NoSuchClass lacks greet"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"MethodSwizzle: class Greeter lacks noSuchMethod",
+                                                   "MethodSwizzle: class Greeter lacks noSuchMethod",
+                                                   "MethodSwizzle: class NoSuchClass lacks greet"}));
     EXPECT_EQ(send("Greeter", "greet"), "platform");
     EXPECT_FALSE(Runtime::shared().respondsToSelector("Greeter", "noSuchMethod"));
     EXPECT_FALSE(Runtime::shared().isClassRegistered("NoSuchClass"));
