@@ -23,10 +23,11 @@ namespace {
 
 constexpr double longestWaitSeconds = 3600;
 
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
+std::string lowercase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+    return lower;
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ std::optional<std::string> DemoOptions::refusalOf(const std::string& serverURL) 
     const std::string scheme = lowercase(url->scheme());
     if (scheme == "https") return std::nullopt;
     if (scheme != "http") return "only http:// (loopback) and https:// servers are supported";
-    if (!isLoopbackHost(url->host()))
+    if (!isLoopbackHost(std::string(url->host())))
         return "http:// is accepted only for loopback addresses (127.0.0.0/8, ::1, localhost); use https://";
     return std::nullopt;
 }
@@ -160,7 +161,7 @@ bool DemoOptions::isLoopbackHost(const std::string& host) {
 }
 
 std::string DemoOptions::assetBaseURLFor(const URL& server) {
-    std::string host = server.host();
+    std::string host(server.host());
     if (host.find(':') != std::string::npos) host = "[" + host + "]";
     std::string text = lowercase(server.scheme()) + "://" + host;
     if (server.port()) text += ":" + std::to_string(*server.port());

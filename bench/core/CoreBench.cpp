@@ -206,6 +206,20 @@ void BM_PlainCurlGetSameURL(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCurlGetSameURL)->Unit(benchmark::kMicrosecond);
 
+void BM_ExecuteQuerySmallReplyRoundTrip(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!executeQuerySmallReplyRoundTrip()) state.SkipWithError("executeQuery failed");
+    }
+}
+BENCHMARK(BM_ExecuteQuerySmallReplyRoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainCurlGetSmallReply(benchmark::State& state) {
+    for (auto _ : state) {
+        if (LoopbackBench::plainCurlRoundTrip(smallReplyRequest()) != 200) state.SkipWithError("no 200 reply");
+    }
+}
+BENCHMARK(BM_PlainCurlGetSmallReply)->Unit(benchmark::kMicrosecond);
+
 const DataResponse& mainCategoriesReply() {
     // A real reply, fetched once.
     static const DataResponse response = [] {

@@ -23,5 +23,5 @@ public:
     // Median nanoseconds of `samples` calls of each, interleaved; prints one line with the ratio
     // candidate / baseline and returns that ratio.
     static double printMedianRatio(const std::string& label, const std::function<void()>& candidate,
-                                   const std::function<void()>& baseline, int samples = 300);
+                                   const std::function<void()>& baseline, int samples = 1000);
 };

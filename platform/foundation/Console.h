@@ -1,9 +1,11 @@
 #pragma once
 
+#include <charconv>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // The library's one log function: a line of items joined by one blank, written to standard output.
 // Tests install a sink to capture the lines.
@@ -16,10 +18,33 @@ public:
     static Sink setSink(Sink sink);
 };
 
+namespace console_detail {
+
+// Appends one item as `std::ostream << item` writes it: text and integers directly, since every
+// API request logs several lines, and anything else through a string stream.
+template <typename Item>
+void appendItem(std::string& line, const Item& item) {
+    if constexpr (std::is_convertible_v<const Item&, std::string_view>) {
+        line += std::string_view(item);
+    } else if constexpr (std::is_same_v<Item, char>) {
+        line += item;
+    } else if constexpr (std::is_integral_v<Item> && sizeof(Item) > 1) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, item).ptr;
+        line.append(digits, end);
+    } else {
+        std::ostringstream text;
+        text << item;
+        line += text.str();
+    }
+}
+
+}  // namespace console_detail
+
 template <typename... Items>
 void print(const Items&... items) {
-    std::ostringstream line;
+    std::string line;
     const char* separator = "";
-    ((line << separator << items, separator = " "), ...);
-    Console::printLine(line.str());
+    ((line += separator, console_detail::appendItem(line, items), separator = " "), ...);
+    Console::printLine(line);
 }

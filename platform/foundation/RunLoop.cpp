@@ -64,6 +64,11 @@ void RunLoop::runPostedTasks() {
 }
 
 void RunLoop::performSources() {
+    // Usually the loop has one source: run it without copying the list.
+    if (sources_.size() == 1) {
+        sources_.front()->perform();
+        return;
+    }
     const auto sources = sources_;
     for (RunLoopSource* source : sources)
         if (std::find(sources_.begin(), sources_.end(), source) != sources_.end()) source->perform();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/CurlHandlePool.h"
 
 // The one curl multi handle of a run loop, shared by every HTTPSession on that loop. It is the
 // loop's only HTTP source, so one wait covers the sockets of all sessions (the API session and
@@ -33,6 +34,9 @@ public:
     // Stops the transfer; its `finished` never runs.
     void remove(CURL* easy);
 
+    // The easy handles of this loop's transfers, reused from one transfer to the next.
+    const std::shared_ptr<CurlHandlePool>& handlePool() const { return handlePool_; }
+
     bool isActive() const override { return !transfers_.empty(); }
     void perform() override;
     void waitForActivity(std::chrono::milliseconds bound) override;
@@ -52,6 +56,7 @@ private:
     static curl_off_t bytesMoved(CURL* easy);
 
     RunLoop& loop_;
+    std::shared_ptr<CurlHandlePool> handlePool_ = std::make_shared<CurlHandlePool>();
     CURLM* multi_;
     std::map<CURL*, Transfer> transfers_;
 };

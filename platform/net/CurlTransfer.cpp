@@ -5,14 +5,18 @@
 namespace {
 
 bool isTokenCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+    switch (c) {
+        case '!': case '#': case '$': case '%': case '&': case '\'': case '*': case '+':
+        case '-': case '.': case '^': case '_': case '`': case '|': case '~': return true;
+        default: return false;
+    }
 }
 
 // Rejects names and values that could smuggle a second header line or request.
 bool isSafeHeaderField(const std::string& name, const std::string& value) {
     if (name.empty() || !std::all_of(name.begin(), name.end(), isTokenCharacter)) return false;
-    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+    return std::none_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -24,7 +28,8 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(const URLRequest& request, Limits limits) : easy_(curl_easy_init()) {
+CurlTransfer::CurlTransfer(const URLRequest& request, Limits limits, std::shared_ptr<CurlHandlePool> pool)
+    : pool_(std::move(pool)), easy_(pool_->acquire()) {
     if (easy_ == nullptr) {
         setupError_ = NetworkError(NetworkError::Kind::other, "cannot create a transfer");
         return;
@@ -37,7 +42,7 @@ CurlTransfer::CurlTransfer(const URLRequest& request, Limits limits) : easy_(cur
 }
 
 CurlTransfer::~CurlTransfer() {
-    if (easy_ != nullptr) curl_easy_cleanup(easy_);
+    pool_->release(easy_);
     curl_slist_free_all(headerList_);
 }
 

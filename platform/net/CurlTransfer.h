@@ -3,15 +3,17 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/net/CurlHandlePool.h"
 #include "platform/net/DataResponse.h"
 #include "platform/net/HTTPHeaders.h"
 #include "platform/net/NetworkError.h"
 #include "platform/net/URLRequest.h"
 
-// One curl easy handle set up from a URLRequest: collects the reply's headers and body (up to a
+// One curl easy handle, taken from a pool and set up from a URLRequest: collects the reply's headers and body (up to a
 // limit) and turns the way the transfer ended into the response's status, body or error.
 class CurlTransfer {
 public:
@@ -20,7 +22,7 @@ public:
         std::size_t maximumBodySize;
     };
 
-    CurlTransfer(const URLRequest& request, Limits limits);
+    CurlTransfer(const URLRequest& request, Limits limits, std::shared_ptr<CurlHandlePool> pool);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -43,6 +45,7 @@ private:
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
 
+    std::shared_ptr<CurlHandlePool> pool_;
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
     std::optional<NetworkError> setupError_;

@@ -1,7 +1,6 @@
 #include "platform/net/DataResponse.h"
 
 #include <cstdio>
-#include <sstream>
 
 bool DataResponse::isSecretHeader(std::string_view name) {
     return HTTPHeaders::namesEqual(name, "Authorization") || HTTPHeaders::namesEqual(name, "SDK-Secret");
@@ -18,18 +17,16 @@ std::string secondsText(std::chrono::microseconds duration) {
 }  // namespace
 
 std::string DataResponse::debugDescription() const {
-    std::ostringstream text;
-    text << "[Request]: " << toString(request.method) << ' ' << request.url.absoluteString() << '\n';
-    text << "    [Headers]:";
-    if (request.headers().empty()) text << " None";
+    // Built by appending: every API reply is described once for the log.
+    std::string text;
+    text.reserve(256);
+    text.append("[Request]: ").append(toString(request.method)).append(" ").append(request.url.absoluteString());
+    text.append("\n    [Headers]:");
+    if (request.headers().empty()) text.append(" None");
     for (const auto& [name, value] : request.headers())
-        text << "\n        " << name << ": " << (isSecretHeader(name) ? "<redacted>" : value);
-    text << "\n[Response]: ";
-    if (statusCode)
-        text << *statusCode;
-    else
-        text << "None";
-    text << "\n[Network Duration]: " << secondsText(duration);
-    if (error) text << "\n[Error]: " << error->localizedDescription();
-    return text.str();
+        text.append("\n        ").append(name).append(": ").append(isSecretHeader(name) ? "<redacted>" : value);
+    text.append("\n[Response]: ").append(statusCode ? std::to_string(*statusCode) : "None");
+    text.append("\n[Network Duration]: ").append(secondsText(duration));
+    if (error) text.append("\n[Error]: ").append(error->localizedDescription());
+    return text;
 }

@@ -1,12 +1,17 @@
 #include "platform/net/HTTPHeaders.h"
 
 #include <algorithm>
-#include <cctype>
+
+namespace {
+
+// Field names are ASCII tokens; folding without the C locale keeps the comparison cheap.
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
 
 bool HTTPHeaders::namesEqual(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 void HTTPHeaders::setValue(std::string value, std::string_view forHTTPHeaderField) {

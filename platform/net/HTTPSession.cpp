@@ -73,7 +73,8 @@ std::chrono::milliseconds HTTPSession::timeoutFor(const URLRequest& request) con
 void HTTPSession::startTransfer(const std::shared_ptr<Task>& task) {
     const auto timeout = timeoutFor(task->current());
     auto transfer = std::make_unique<CurlTransfer>(
-        task->current(), CurlTransfer::Limits{timeout, bodyLimitOverride_.value_or(maximumBodySize)});
+        task->current(), CurlTransfer::Limits{timeout, bodyLimitOverride_.value_or(maximumBodySize)},
+        driver_->handlePool());
     if (transfer->setupError()) {
         task->response.error = transfer->setupError();
         queueDelivery(task);

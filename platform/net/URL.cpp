@@ -56,14 +56,21 @@ std::string percentEscape(std::string_view text, bool (*keep)(char), bool keepEs
     return out;
 }
 
-// Splits "host[:port]" (after any "userinfo@"); IPv6 hosts come in brackets.
-bool parseAuthority(std::string_view authority, std::string& host, std::optional<int>& port) {
-    if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+// Finds the host of an authority ("[userinfo@]host[:port]", IPv6 hosts in brackets) that starts
+// at `offset` of the URL text.
+bool parseAuthority(std::string_view authority, std::size_t offset, std::size_t& hostStart, std::size_t& hostLength,
+                    std::optional<int>& port) {
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
+        authority.remove_prefix(at + 1);
+        offset += at + 1;
+    }
+    std::string_view host;
     std::string_view portText;
     if (!authority.empty() && authority.front() == '[') {
         const auto close = authority.find(']');
         if (close == std::string_view::npos) return false;
-        host = std::string(authority.substr(1, close - 1));
+        host = authority.substr(1, close - 1);
+        hostStart = offset + 1;
         const auto rest = authority.substr(close + 1);
         if (!rest.empty()) {
             if (rest.front() != ':') return false;
@@ -71,9 +78,11 @@ bool parseAuthority(std::string_view authority, std::string& host, std::optional
         }
     } else {
         const auto colon = authority.find(':');
-        host = std::string(authority.substr(0, colon));
+        host = authority.substr(0, colon);
+        hostStart = offset;
         if (colon != std::string_view::npos) portText = authority.substr(colon + 1);
     }
+    hostLength = host.size();
     if (host.empty()) return false;
     if (portText.empty()) return true;
     if (portText.size() > 5) return false;
@@ -94,48 +103,63 @@ std::optional<URL> URL::parse(std::string_view text) {
     const auto schemeEnd = text.find("://");
     if (schemeEnd == std::string_view::npos || !isValidScheme(text.substr(0, schemeEnd))) return std::nullopt;
     URL url;
-    url.scheme_ = std::string(text.substr(0, schemeEnd));
-    std::string_view rest = text.substr(schemeEnd + 3);
-    if (const auto hash = rest.find('#'); hash != std::string_view::npos) {
-        url.fragment_ = std::string(rest.substr(hash + 1));
-        rest = rest.substr(0, hash);
+    url.scheme_ = Range{0, schemeEnd};
+    const std::size_t authorityStart = schemeEnd + 3;
+    std::size_t end = text.size();
+    if (const auto hash = text.find('#', authorityStart); hash != std::string_view::npos) {
+        url.fragment_ = Range{hash + 1, end - hash - 1};
+        end = hash;
     }
-    if (const auto question = rest.find('?'); question != std::string_view::npos) {
-        url.query_ = std::string(rest.substr(question + 1));
-        rest = rest.substr(0, question);
+    if (const auto question = text.substr(0, end).find('?', authorityStart); question != std::string_view::npos) {
+        url.query_ = Range{question + 1, end - question - 1};
+        end = question;
     }
-    const auto slash = rest.find('/');
-    url.authority_ = std::string(rest.substr(0, slash));
-    if (slash != std::string_view::npos) url.path_ = std::string(rest.substr(slash));
-    if (!parseAuthority(url.authority_, url.host_, url.port_)) return std::nullopt;
+    const auto slash = text.substr(0, end).find('/', authorityStart);
+    const std::size_t authorityEnd = slash == std::string_view::npos ? end : slash;
+    url.path_ = Range{authorityEnd, end - authorityEnd};
+    if (!parseAuthority(text.substr(authorityStart, authorityEnd - authorityStart), authorityStart, url.host_.start,
+                        url.host_.length, url.port_))
+        return std::nullopt;
     url.text_ = std::string(text);
     return url;
 }
 
-void URL::rebuildText() {
-    text_ = scheme_ + "://" + authority_ + path_;
-    if (query_) text_ += "?" + *query_;
-    if (fragment_) text_ += "#" + *fragment_;
+void URL::splice(std::size_t position, std::size_t replaced, std::string_view text) {
+    text_.replace(position, replaced, text);
+    const std::size_t oldEnd = position + replaced;
+    auto move = [&](std::optional<Range>& range) {
+        if (range && range->start >= oldEnd) range->start = range->start - replaced + text.size();
+    };
+    move(query_);
+    move(fragment_);
 }
 
 URL URL::appendingPathComponent(std::string_view component) const {
-    std::string_view base = path_;
+    std::string_view base = path();
     while (!base.empty() && base.back() == '/') base.remove_suffix(1);
     while (!component.empty() && component.front() == '/') component.remove_prefix(1);
+    std::string newPath;
+    newPath.reserve(base.size() + 1 + component.size());
+    newPath.append(base).append("/").append(percentEscape(component, isPathCharacter, true));
     URL result = *this;
-    result.path_ = std::string(base) + "/" + percentEscape(component, isPathCharacter, true);
-    result.rebuildText();
+    result.splice(path_.start, path_.length, newPath);
+    result.path_.length = newPath.size();
     return result;
 }
 
 URL URL::appendingQuery(std::string_view encodedQuery) const {
     if (encodedQuery.empty()) return *this;
     URL result = *this;
-    if (!query_ || query_->empty())
-        result.query_ = std::string(encodedQuery);
-    else
-        result.query_ = *query_ + "&" + std::string(encodedQuery);
-    result.rebuildText();
+    if (!query_) {
+        result.splice(path_.end(), 0, std::string("?").append(encodedQuery));
+        result.query_ = Range{path_.end() + 1, encodedQuery.size()};
+    } else if (query_->length == 0) {
+        result.splice(query_->start, 0, encodedQuery);
+        result.query_->length = encodedQuery.size();
+    } else {
+        result.splice(query_->end(), 0, std::string("&").append(encodedQuery));
+        result.query_->length += 1 + encodedQuery.size();
+    }
     return result;
 }
 

@@ -4,20 +4,22 @@
 #include <string>
 #include <string_view>
 
-// An absolute URL with scheme and host, kept as text and split into its parts.
+// An absolute URL with scheme and host: one string and the ranges of its parts, so a copy is one
+// allocation.
 class URL {
 public:
     // Absolute URLs only ("scheme://host[:port][/path][?query][#fragment]"); nothing else.
     static std::optional<URL> parse(std::string_view text);
 
     const std::string& absoluteString() const { return text_; }
-    const std::string& scheme() const { return scheme_; }
-    const std::string& host() const { return host_; }
+    std::string_view scheme() const { return part(scheme_); }
+    // Without brackets for IPv6 hosts.
+    std::string_view host() const { return part(host_); }
     std::optional<int> port() const { return port_; }
-    const std::string& path() const { return path_; }
+    std::string_view path() const { return part(path_); }
     // Without the "?".
-    const std::optional<std::string>& query() const { return query_; }
-    const std::optional<std::string>& fragment() const { return fragment_; }
+    std::optional<std::string_view> query() const { return optionalPart(query_); }
+    std::optional<std::string_view> fragment() const { return optionalPart(fragment_); }
 
     // Joins with exactly one "/"; characters not allowed in a path are percent-escaped, "/" kept.
     // A valid "%XX" escape is kept as it is, so segments made by percentEncodePathSegment are not
@@ -32,15 +34,27 @@ public:
     friend bool operator==(const URL& a, const URL& b) { return a.text_ == b.text_; }
 
 private:
+    // Offset and length of a part within text_.
+    struct Range {
+        std::size_t start = 0;
+        std::size_t length = 0;
+        std::size_t end() const { return start + length; }
+    };
+
     URL() = default;
-    void rebuildText();
+    std::string_view part(Range range) const { return std::string_view(text_).substr(range.start, range.length); }
+    std::optional<std::string_view> optionalPart(const std::optional<Range>& range) const {
+        return range ? std::optional<std::string_view>(part(*range)) : std::nullopt;
+    }
+    // Inserts `text` at `position` (or replaces `replaced` characters there) and moves the query
+    // and fragment ranges that follow.
+    void splice(std::size_t position, std::size_t replaced, std::string_view text);
 
     std::string text_;
-    std::string scheme_;
-    std::string authority_;
-    std::string host_;
+    Range scheme_;
+    Range host_;
     std::optional<int> port_;
-    std::string path_;
-    std::optional<std::string> query_;
-    std::optional<std::string> fragment_;
+    Range path_;
+    std::optional<Range> query_;
+    std::optional<Range> fragment_;
 };

@@ -29,6 +29,8 @@ struct URLRequest {
     }
     void removeValue(std::string_view forHTTPHeaderField) { headers_.remove(forHTTPHeaderField); }
     void removeAllHeaders() { headers_.removeAll(); }
+    // Replaces every header field at once.
+    void setAllHTTPHeaderFields(HTTPHeaders fields) { headers_ = std::move(fields); }
     const std::vector<HTTPHeaders::Field>& headers() const { return headers_.fields(); }
     const HTTPHeaders& headerFields() const { return headers_; }
 

@@ -7,8 +7,23 @@ namespace quil {
 
 namespace {
 
-std::string& baseURLStorage() {
-    static std::string value = APIConstants::defaultBaseURL;
+// The text as the host set it, and its parse, kept together so each request does not parse again.
+struct BaseURL {
+    std::string text;
+    std::optional<URL> parsed;
+
+    void set(std::string value) {
+        parsed = URL::parse(value);
+        text = std::move(value);
+    }
+};
+
+BaseURL& baseURLStorage() {
+    static BaseURL value = [] {
+        BaseURL initial;
+        initial.set(APIConstants::defaultBaseURL);
+        return initial;
+    }();
     return value;
 }
 
@@ -29,8 +44,9 @@ constexpr std::array<std::pair<Field, const char*>, 6> headerNames{{
 
 }  // namespace
 
-const std::string& APIConstants::baseURL() { return baseURLStorage(); }
-void APIConstants::setBaseURL(std::string baseURL) { baseURLStorage() = std::move(baseURL); }
+const std::string& APIConstants::baseURL() { return baseURLStorage().text; }
+const std::optional<URL>& APIConstants::parsedBaseURL() { return baseURLStorage().parsed; }
+void APIConstants::setBaseURL(std::string baseURL) { baseURLStorage().set(std::move(baseURL)); }
 const std::string& APIConstants::appVersion() { return appVersionStorage(); }
 void APIConstants::setAppVersion(std::string appVersion) { appVersionStorage() = std::move(appVersion); }
 

@@ -2,6 +2,8 @@
 
 #include "quil/core/enums/RawValue.h"
 
+#include "platform/net/URL.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,8 @@ public:
 
     // The SDK base URL (path "/sdk/api/v1"); every endpoint path is appended to it.
     static const std::string& baseURL();
+    // No value when baseURL() is not an absolute URL.
+    static const std::optional<URL>& parsedBaseURL();
     static void setBaseURL(std::string baseURL);
     // Sent as the "AppVersion" header; "v3" unless set.
     static const std::string& appVersion();

@@ -114,31 +114,15 @@ std::optional<Parameters> APIRouter::parameters() const {
     }
 }
 
-namespace {
-
-// Appends an already percent-encoded segment to the URL's path, keeping its escapes as they are.
-std::optional<URL> appendingEncodedSegment(const URL& url, const std::string& segment) {
-    if (segment.empty()) return url;
-    std::string text = url.absoluteString();
-    std::size_t pathStart = text.find("://") + 3;
-    std::size_t pathEnd = text.find_first_of("?#", pathStart);
-    text.insert(pathEnd == std::string::npos ? text.size() : pathEnd, segment);
-    return URL::parse(text);
-}
-
-}  // namespace
-
 Result<URLRequest> APIRouter::asURLRequest() const {
-    std::optional<URL> base = URL::parse(APIConstants::baseURL());
-    std::optional<URL> url;
-    if (base) url = appendingEncodedSegment(base->appendingPathComponent(pathPrefix()), pathSegment());
-    if (!url) return Result<URLRequest>::failure(CustomError{"URL is not valid: " + APIConstants::baseURL(), 0});
+    const std::optional<URL>& base = APIConstants::parsedBaseURL();
+    if (!base) return Result<URLRequest>::failure(CustomError{"URL is not valid: " + APIConstants::baseURL(), 0});
 
-    URLRequest request(*url);
+    // The id segment is percent-encoded already, and appending keeps valid escapes as they are.
+    URLRequest request(base->appendingPathComponent(path()));
     request.timeoutInterval = timeoutInterval;
     request.method = method();
-    request.removeAllHeaders();
-    for (const auto& [name, value] : header()) request.setValue(value, name);
+    request.setAllHTTPHeaderFields(header());
     if (auto own = parameters()) ParameterEncoding::encodeQueryString(request, *own);
     return Result<URLRequest>::success(std::move(request));
 }

@@ -10,9 +10,9 @@
 
 namespace quil {
 
-// A parsed JSON text. Parsing never throws and is bounded: texts longer than maxBytes or nested
-// deeper than maxDepth are refused before the parser sees them, so neither memory nor the stack
-// can be exhausted by a reply. Error texts never quote the input (a reply may carry secrets).
+// A parsed JSON text. Parsing never throws and is bounded: texts longer than maxBytes are refused
+// before parsing, and the parser stops where nesting passes maxDepth, so no reply can exhaust
+// memory or the stack. Error texts never quote the input (a reply may carry secrets).
 class JsonDocument {
 public:
     static constexpr std::size_t maxBytes = 16 * 1024 * 1024;

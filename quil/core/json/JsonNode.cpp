@@ -1,69 +1,58 @@
 #include "quil/core/json/JsonNode.h"
 
-#include "quil/core/json/JsonImpl.h"
+#include "quil/core/json/JsonTree.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace quil {
 
-using json_impl::Document;
-using json_impl::from;
+namespace {
 
-JsonNode::Kind JsonNode::kind() const {
-    switch (from(value_).type()) {
-        case Document::value_t::boolean: return Kind::boolean;
-        case Document::value_t::number_integer:
-        case Document::value_t::number_unsigned: return Kind::integer;
-        case Document::value_t::number_float: return Kind::floating;
-        case Document::value_t::string: return Kind::string;
-        case Document::value_t::array: return Kind::array;
-        case Document::value_t::object: return Kind::object;
-        default: return Kind::null;
-    }
-}
+const JsonTree::Value& valueOf(const JsonTree* tree, std::uint32_t index) { return tree->values[index]; }
+
+}  // namespace
+
+JsonNode::Kind JsonNode::kind() const { return valueOf(tree_, index_).kind; }
 
 std::optional<JsonNode> JsonNode::member(std::string_view name) const {
-    const Document& value = from(value_);
-    if (!value.is_object()) return std::nullopt;
-    auto found = value.find(name);
-    if (found == value.end()) return std::nullopt;
-    return JsonNode(&*found);
+    const JsonTree::Value& value = valueOf(tree_, index_);
+    if (value.kind != Kind::object) return std::nullopt;
+    // From the last member back: with a repeated name the last one counts, as in a parsed map.
+    for (std::uint32_t i = value.members.length; i-- > 0;) {
+        const std::uint32_t child = tree_->children[value.members.start + i];
+        if (tree_->textOf(tree_->values[child].key) == name) return JsonNode(tree_, child);
+    }
+    return std::nullopt;
 }
 
 std::size_t JsonNode::arraySize() const {
-    const Document& value = from(value_);
-    return value.is_array() ? value.size() : 0;
+    const JsonTree::Value& value = valueOf(tree_, index_);
+    return value.kind == Kind::array ? value.members.length : 0;
 }
 
 JsonNode JsonNode::element(std::size_t index) const {
-    return JsonNode(&from(value_)[index]);
+    if (index >= arraySize()) return JsonNode(&JsonTree::nullTree(), 0);
+    return JsonNode(tree_, tree_->children[valueOf(tree_, index_).members.start + index]);
 }
 
 bool JsonNode::readBool(bool& out) const {
-    const Document& value = from(value_);
-    if (!value.is_boolean()) return false;
-    out = value.get<bool>();
+    const JsonTree::Value& value = valueOf(tree_, index_);
+    if (value.kind != Kind::boolean) return false;
+    out = value.boolean;
     return true;
 }
 
 bool JsonNode::readInteger(std::int64_t min, std::int64_t max, std::int64_t& out) const {
-    const Document& value = from(value_);
-    if (value.is_number_integer() && !value.is_number_unsigned()) {
-        auto number = value.get<std::int64_t>();
-        if (number < min || number > max) return false;
-        out = number;
+    const JsonTree::Value& value = valueOf(tree_, index_);
+    if (value.kind == Kind::integer) {
+        // Above INT64_MAX is above every max.
+        if (value.isUnsigned || value.integer < min || value.integer > max) return false;
+        out = value.integer;
         return true;
     }
-    if (value.is_number_unsigned()) {
-        auto number = value.get<std::uint64_t>();
-        if (max < 0 || number > static_cast<std::uint64_t>(max)) return false;
-        if (min > 0 && number < static_cast<std::uint64_t>(min)) return false;
-        out = static_cast<std::int64_t>(number);
-        return true;
-    }
-    if (value.is_number_float()) {
-        double number = value.get<double>();
+    if (value.kind == Kind::floating) {
+        const double number = value.floating;
         // Integral and inside the range; 2^63 itself is out of the int64 range.
         if (!std::isfinite(number) || std::trunc(number) != number) return false;
         if (number < static_cast<double>(min) || number >= 9223372036854775808.0) return false;
@@ -76,11 +65,10 @@ bool JsonNode::readInteger(std::int64_t min, std::int64_t max, std::int64_t& out
 }
 
 bool JsonNode::readUnsigned(std::uint64_t max, std::uint64_t& out) const {
-    const Document& value = from(value_);
-    if (value.is_number_unsigned()) {
-        auto number = value.get<std::uint64_t>();
-        if (number > max) return false;
-        out = number;
+    const JsonTree::Value& value = valueOf(tree_, index_);
+    if (value.kind == Kind::integer && value.isUnsigned) {
+        if (value.unsignedInteger > max) return false;
+        out = value.unsignedInteger;
         return true;
     }
     std::int64_t integral = 0;
@@ -90,26 +78,30 @@ bool JsonNode::readUnsigned(std::uint64_t max, std::uint64_t& out) const {
 }
 
 bool JsonNode::readDouble(double& out) const {
-    const Document& value = from(value_);
-    if (!value.is_number()) return false;
-    out = value.get<double>();
+    const JsonTree::Value& value = valueOf(tree_, index_);
+    if (value.kind == Kind::floating)
+        out = value.floating;
+    else if (value.kind == Kind::integer)
+        out = value.isUnsigned ? static_cast<double>(value.unsignedInteger) : static_cast<double>(value.integer);
+    else
+        return false;
     return true;
 }
 
 bool JsonNode::readString(std::string& out) const {
-    const Document& value = from(value_);
-    if (!value.is_string()) return false;
-    out = value.get_ref<const std::string&>();
+    const JsonTree::Value& value = valueOf(tree_, index_);
+    if (value.kind != Kind::string) return false;
+    out = tree_->textOf(value.text);
     return true;
 }
 
 std::string JsonNode::numberText() const {
-    const Document& value = from(value_);
-    if (value.is_number_unsigned()) return std::to_string(value.get<std::uint64_t>());
-    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-    if (!value.is_number_float()) return "";
+    const JsonTree::Value& value = valueOf(tree_, index_);
+    if (value.kind == Kind::integer)
+        return value.isUnsigned ? std::to_string(value.unsignedInteger) : std::to_string(value.integer);
+    if (value.kind != Kind::floating) return "";
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value.get<double>());
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value.floating);
     return std::string(buffer, result.ptr);
 }
 

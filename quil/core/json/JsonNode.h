@@ -8,13 +8,15 @@
 
 namespace quil {
 
+struct JsonTree;
+
 // A read-only view of one value of a parsed JsonDocument; valid while the document lives. Keeps
 // the document model out of the headers: every read is a plain function call.
 class JsonNode {
 public:
     enum class Kind { null, boolean, integer, floating, string, array, object };
 
-    explicit JsonNode(const void* value) : value_(value) {}
+    JsonNode(const JsonTree* tree, std::uint32_t index) : tree_(tree), index_(index) {}
 
     Kind kind() const;
     bool isNull() const { return kind() == Kind::null; }
@@ -23,6 +25,7 @@ public:
     std::optional<JsonNode> member(std::string_view name) const;
     // Elements of an array (0 for anything else).
     std::size_t arraySize() const;
+    // Reads as null when `index` is not below arraySize().
     JsonNode element(std::size_t index) const;
 
     // Strict reads: false when the value is not of the asked JSON type.
@@ -38,7 +41,8 @@ public:
     std::string numberText() const;
 
 private:
-    const void* value_;
+    const JsonTree* tree_;
+    std::uint32_t index_;
 };
 
 }  // namespace quil

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,21 @@ TEST(Console, PrintJoinsItemsWithOneBlankAndSinksCaptureLines) {
     print("a", "b");
     Console::setSink(previous);
     EXPECT_EQ(lines, (std::vector<std::string>{"Status code:  200", "a b"}));
+}
+
+TEST(Console, PrintWritesEachItemAsAStreamWould) {
+    std::vector<std::string> lines;
+    auto previous = Console::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    const std::string text = "s";
+    const unsigned long long largest = 18446744073709551615ull;
+    const auto shortNumber = static_cast<short>(-7);
+    const auto byte = static_cast<unsigned char>('u');
+    print(-42, 'x', true, 3.25, 1e21, text, std::string_view("v"), largest, shortNumber, byte);
+    Console::setSink(previous);
+    std::ostringstream expected;
+    expected << -42 << ' ' << 'x' << ' ' << true << ' ' << 3.25 << ' ' << 1e21 << ' ' << text << ' ' << "v" << ' '
+             << largest << ' ' << shortNumber << ' ' << byte;
+    EXPECT_EQ(lines, std::vector<std::string>{expected.str()});
 }
 
 TEST(Lazy, CreatesItsValueOnceOnFirstUse) {

@@ -66,6 +66,27 @@ TEST_F(HTTPSessionTest, SendsNoHeaderTheRequestDidNotSet) {
     EXPECT_EQ(requests[1].body, "raw");
 }
 
+TEST_F(HTTPSessionTest, ReusedTransfersCarryNothingOverFromTheRequestBefore) {
+    URLRequest head = apiRequest("QuilCategories/main-categories");
+    head.method = HTTPMethod::HEAD;
+    head.setValue("only-on-head", "X-Trace");
+    URLRequest put = apiRequest("QuilCategories/main-categories");
+    put.method = HTTPMethod::PUT;
+    put.body = "payload";
+    EXPECT_TRUE(send(head).body.empty());
+    send(put);
+    const DataResponse get = send(apiRequest("QuilCategories/main-categories"));
+    EXPECT_NE(get.body.find("uploads/categories/health.png"), std::string::npos);
+
+    const auto requests = server().requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].method, "PUT");
+    EXPECT_EQ(requests[1].header("X-Trace"), std::nullopt);
+    EXPECT_EQ(requests[2].method, "GET");
+    EXPECT_EQ(requests[2].body, "");
+    EXPECT_EQ(requests[2].header("X-Trace"), std::nullopt);
+}
+
 TEST_F(HTTPSessionTest, CompletionRunsLaterOnTheLoopExactlyOnce) {
     int calls = 0;
     session().dataTask(apiRequest("QuilCategories/main-categories"), [&](DataResponse) { ++calls; });

@@ -77,4 +77,17 @@ TEST(URLTest, AppendingQueryJoinsWithAmpersand) {
     EXPECT_EQ(url("https://h/p#f").appendingQuery("a=1").absoluteString(), "https://h/p?a=1#f");
 }
 
+TEST(URLTest, PartsFollowTheTextWhenPathAndQueryGrow) {
+    const URL grown = url("https://user@h:8/p?a=1#f").appendingPathComponent("x y").appendingQuery("b=2");
+    EXPECT_EQ(grown.absoluteString(), "https://user@h:8/p/x%20y?a=1&b=2#f");
+    EXPECT_EQ(grown.scheme(), "https");
+    EXPECT_EQ(grown.host(), "h");
+    EXPECT_EQ(grown.port(), 8);
+    EXPECT_EQ(grown.path(), "/p/x%20y");
+    EXPECT_EQ(grown.query(), "a=1&b=2");
+    EXPECT_EQ(grown.fragment(), "f");
+    EXPECT_EQ(url("https://h").appendingQuery("a=1").query(), "a=1");
+    EXPECT_EQ(url("https://h/p?#f").appendingQuery("a=1").fragment(), "f");
+}
+
 }  // namespace
