@@ -6,7 +6,7 @@
 #include <vector>
 
 // Idle curl easy handles kept for the next transfer: resetting a handle costs less than making a
-// new one, and it keeps its buffers. Used from one thread, like the run loop that owns it.
+// new one. Used from one thread, like the run loop that owns it.
 class CurlHandlePool {
 public:
     static constexpr std::size_t maximumIdle = 16;
@@ -21,8 +21,6 @@ public:
     // Takes back a handle that is in no multi handle: reset and kept, or cleaned up when the pool
     // is full.
     void release(CURL* easy);
-
-    std::size_t idleCount() const { return idle_.size(); }
 
 private:
     std::vector<CURL*> idle_;
