@@ -127,11 +127,11 @@ std::optional<URL> URL::parse(std::string_view text) {
 void URL::splice(std::size_t position, std::size_t replaced, std::string_view text) {
     text_.replace(position, replaced, text);
     const std::size_t oldEnd = position + replaced;
-    auto move = [&](std::optional<Range>& range) {
+    auto shift = [&](std::optional<Range>& range) {
         if (range && range->start >= oldEnd) range->start = range->start - replaced + text.size();
     };
-    move(query_);
-    move(fragment_);
+    shift(query_);
+    shift(fragment_);
 }
 
 URL URL::appendingPathComponent(std::string_view component) const {
@@ -153,13 +153,11 @@ URL URL::appendingQuery(std::string_view encodedQuery) const {
     if (!query_) {
         result.splice(path_.end(), 0, std::string("?").append(encodedQuery));
         result.query_ = Range{path_.end() + 1, encodedQuery.size()};
-    } else if (query_->length == 0) {
-        result.splice(query_->start, 0, encodedQuery);
-        result.query_->length = encodedQuery.size();
-    } else {
-        result.splice(query_->end(), 0, std::string("&").append(encodedQuery));
-        result.query_->length += 1 + encodedQuery.size();
+        return result;
     }
+    const std::string joined = query_->length == 0 ? std::string(encodedQuery) : std::string("&").append(encodedQuery);
+    result.splice(query_->end(), 0, joined);
+    result.query_ = Range{query_->start, query_->length + joined.size()};
     return result;
 }
 

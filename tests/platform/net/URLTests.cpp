@@ -87,7 +87,9 @@ TEST(URLTest, PartsFollowTheTextWhenPathAndQueryGrow) {
     EXPECT_EQ(grown.query(), "a=1&b=2");
     EXPECT_EQ(grown.fragment(), "f");
     EXPECT_EQ(url("https://h").appendingQuery("a=1").query(), "a=1");
-    EXPECT_EQ(url("https://h/p?#f").appendingQuery("a=1").fragment(), "f");
+    const URL filledEmptyQuery = url("https://h/p?#f").appendingQuery("a=1");
+    EXPECT_EQ(filledEmptyQuery.query(), "a=1");
+    EXPECT_EQ(filledEmptyQuery.fragment(), "f");
 }
 
 }  // namespace
