@@ -1,5 +1,6 @@
 #include "demo/DemoOptions.h"
 
+#include "platform/foundation/TextUtilities.h"
 #include "platform/net/URL.h"
 
 #include <arpa/inet.h>
@@ -22,13 +23,6 @@ namespace demo {
 namespace {
 
 constexpr double longestWaitSeconds = 3600;
-
-std::string lowercase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 }  // namespace
 
@@ -143,7 +137,7 @@ std::optional<DemoOptions> DemoOptions::parse(const std::vector<std::string>& ar
 std::optional<std::string> DemoOptions::refusalOf(const std::string& serverURL) {
     auto url = URL::parse(serverURL);
     if (!url) return "not an absolute URL (like https://sdk.example.com/sdk/api/v1)";
-    const std::string scheme = lowercase(url->scheme());
+    const std::string scheme = TextUtilities::asciiLowercased(url->scheme());
     if (scheme == "https") return std::nullopt;
     if (scheme != "http") return "only http:// (loopback) and https:// servers are supported";
     if (!isLoopbackHost(std::string(url->host())))
@@ -152,7 +146,7 @@ std::optional<std::string> DemoOptions::refusalOf(const std::string& serverURL) 
 }
 
 bool DemoOptions::isLoopbackHost(const std::string& host) {
-    const std::string name = lowercase(host);
+    const std::string name = TextUtilities::asciiLowercased(host);
     if (name == "localhost") return true;
     in_addr v4{};
     if (inet_pton(AF_INET, name.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
@@ -163,7 +157,7 @@ bool DemoOptions::isLoopbackHost(const std::string& host) {
 std::string DemoOptions::assetBaseURLFor(const URL& server) {
     std::string host(server.host());
     if (host.find(':') != std::string::npos) host = "[" + host + "]";
-    std::string text = lowercase(server.scheme()) + "://" + host;
+    std::string text = TextUtilities::asciiLowercased(server.scheme()) + "://" + host;
     if (server.port()) text += ":" + std::to_string(*server.port());
     return text + "/assets/";
 }

@@ -1,7 +1,8 @@
 #include "demo/ScreenSnapshot.h"
 
+#include "platform/foundation/TextUtilities.h"
+
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
 namespace demo {
@@ -25,10 +26,9 @@ bool hasPart(const std::string& text, const std::string& part) {
 }
 
 bool containsIgnoringCase(const std::string& text, const std::string& part) {
-    auto lower = [](unsigned char c) { return std::tolower(c); };
-    return std::search(text.begin(), text.end(), part.begin(), part.end(),
-                       [&](char a, char b) { return lower(static_cast<unsigned char>(a)) ==
-                                                    lower(static_cast<unsigned char>(b)); }) != text.end();
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+               return TextUtilities::asciiLowercase(a) == TextUtilities::asciiLowercase(b);
+           }) != text.end();
 }
 
 // " 1. [kind] text": numbers right-aligned to two places.

@@ -6,6 +6,7 @@
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -123,4 +124,15 @@ std::string TextUtilities::trimming(std::string_view utf8, const CharacterSet& s
         if (!set.contains(decodeAt(utf8, offset))) end = offset;
     }
     return std::string(utf8.substr(begin, end - begin));
+}
+
+std::string TextUtilities::asciiLowercased(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = asciiLowercase(c);
+    return lower;
+}
+
+bool TextUtilities::equalsIgnoringASCIICase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLowercase(x) == asciiLowercase(y); });
 }

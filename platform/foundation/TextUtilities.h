@@ -24,4 +24,10 @@ public:
 
     // Removes the code points of `set` from both ends.
     static std::string trimming(std::string_view utf8, const CharacterSet& set);
+
+    // Case folding of ASCII letters only, for protocol tokens (schemes, hosts, header names) and
+    // keywords; every other byte is compared or kept as it is.
+    static char asciiLowercase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+    static std::string asciiLowercased(std::string_view text);
+    static bool equalsIgnoringASCIICase(std::string_view a, std::string_view b);
 };

@@ -1,18 +1,10 @@
 #include "platform/net/HTTPHeaders.h"
 
+#include "platform/foundation/TextUtilities.h"
+
 #include <algorithm>
 
-namespace {
-
-// Field names are ASCII tokens; folding without the C locale keeps the comparison cheap.
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-bool HTTPHeaders::namesEqual(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
+bool HTTPHeaders::namesEqual(std::string_view a, std::string_view b) { return TextUtilities::equalsIgnoringASCIICase(a, b); }
 
 void HTTPHeaders::setValue(std::string value, std::string_view forHTTPHeaderField) {
     for (auto& field : fields_) {

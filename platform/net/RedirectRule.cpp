@@ -1,8 +1,6 @@
 #include "platform/net/RedirectRule.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "platform/foundation/TextUtilities.h"
 #include "platform/net/DataResponse.h"
 
 namespace {
@@ -11,20 +9,13 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-std::string lowercased(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 int effectivePort(const URL& url) {
     if (url.port()) return *url.port();
-    return lowercased(url.scheme()) == "https" ? 443 : 80;
+    return TextUtilities::equalsIgnoringASCIICase(url.scheme(), "https") ? 443 : 80;
 }
 
 bool isWebScheme(const URL& url) {
-    const std::string scheme = lowercased(url.scheme());
+    const std::string scheme = TextUtilities::asciiLowercased(url.scheme());
     return scheme == "http" || scheme == "https";
 }
 
@@ -36,7 +27,8 @@ bool continuesAsGet(const URLRequest& request, int status) {
 }  // namespace
 
 bool RedirectRule::sameOrigin(const URL& a, const URL& b) {
-    return lowercased(a.scheme()) == lowercased(b.scheme()) && lowercased(a.host()) == lowercased(b.host()) &&
+    return TextUtilities::equalsIgnoringASCIICase(a.scheme(), b.scheme()) &&
+           TextUtilities::equalsIgnoringASCIICase(a.host(), b.host()) &&
            effectivePort(a) == effectivePort(b);
 }
 

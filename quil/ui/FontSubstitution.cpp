@@ -1,5 +1,6 @@
 #include "quil/ui/FontSubstitution.h"
 
+#include "platform/foundation/TextUtilities.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/uikit/ControlAttributes.h"
 #include "platform/uikit/UIFont.h"
@@ -8,19 +9,11 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 
 namespace quil {
 
 namespace {
-
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 template <class Control>
 void substitute(Control& control, const std::string& family) {
@@ -46,7 +39,7 @@ void defineFor(Runtime& runtime, const std::string& cls) {
 }  // namespace
 
 std::string FontSubstitution::substitutedName(const std::string& family, const std::string& currentFontName) {
-    const std::string current = lowercased(currentFontName);
+    const std::string current = TextUtilities::asciiLowercased(currentFontName);
     if (current.find("bold") != std::string::npos) return family + "-Bold";
     if (current.find("regular") != std::string::npos) return family + "-Regular";
     if (current.find("light") != std::string::npos) return family + "-Light";

@@ -1,22 +1,10 @@
 #include "sandbox/server/CartRoutes.h"
 
-#include <algorithm>
-#include <cctype>
+#include "sandbox/server/CaseInsensitive.h"
 
 #include <nlohmann/json.hpp>
 
 namespace sandbox {
-
-namespace {
-
-// Cart identifiers are UUIDs: either letter case names the same cart.
-bool sameIdentifier(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
 
 CartRoutes::CartRoutes(const SandboxData& data) {
     const auto document = nlohmann::ordered_json::parse(data.readFile("my-cart.json"));
@@ -34,7 +22,8 @@ SandboxReply CartRoutes::myCart(const SandboxRequest& request) const {
     if (!cartUID || cartUID->empty()) return SandboxReply::failure(400, "cartUID is required");
     std::string list = "[";
     for (const Item& item : items_) {
-        if (!sameIdentifier(item.cartUID, *cartUID)) continue;
+        // Cart identifiers are UUIDs: either letter case names the same cart.
+        if (!equalsIgnoringCase(item.cartUID, *cartUID)) continue;
         if (list.size() > 1) list += ',';
         list += item.json;
     }

@@ -1,19 +1,12 @@
 #include "sandbox/server/RecordedRequest.h"
 
-#include <algorithm>
-#include <cctype>
+#include "sandbox/server/CaseInsensitive.h"
 
 #include "sandbox/server/FormText.h"
 
 namespace sandbox {
 
 namespace {
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::optional<std::string> firstValue(const FormText::Pairs& pairs, std::string_view name) {
     for (const auto& [key, value] : pairs)
@@ -25,7 +18,7 @@ std::optional<std::string> firstValue(const FormText::Pairs& pairs, std::string_
 
 std::optional<std::string> RecordedRequest::header(std::string_view name) const {
     for (const auto& [key, value] : headers)
-        if (equalIgnoringCase(key, name)) return value;
+        if (equalsIgnoringCase(key, name)) return value;
     return std::nullopt;
 }
 

@@ -1,21 +1,12 @@
 #include "quil/core/json/LenientJson.h"
 
+#include "platform/foundation/TextUtilities.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace quil {
-
-namespace {
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
 
 bool LenientJson::boolValue(const std::optional<JsonNode>& value) {
     if (!value) return false;
@@ -36,7 +27,7 @@ bool LenientJson::boolValue(const std::optional<JsonNode>& value) {
             value->readString(text);
             static constexpr std::array<std::string_view, 5> truthy{"true", "y", "t", "yes", "1"};
             return std::any_of(truthy.begin(), truthy.end(),
-                               [&](std::string_view word) { return equalsIgnoringCase(text, word); });
+                               [&](std::string_view word) { return TextUtilities::equalsIgnoringASCIICase(text, word); });
         }
         default: return false;
     }

@@ -86,6 +86,14 @@ TEST(CharacterSet, WhitespacesAreSpaceSeparatorsAndTabAndNewlinesAreSeparate) {
     EXPECT_TRUE(CharacterSet::decimalDigits().contains(0x0664));
 }
 
+TEST(TextUtilities, FoldsTheCaseOfAsciiLettersOnly) {
+    EXPECT_EQ(TextUtilities::asciiLowercased("HTTPS://Host.Example/\xC3\x89"), "https://host.example/\xC3\x89");
+    EXPECT_TRUE(TextUtilities::equalsIgnoringASCIICase("SDK-Secret", "sdk-SECRET"));
+    EXPECT_FALSE(TextUtilities::equalsIgnoringASCIICase("SDK-Secret", "SDK-Secrets"));
+    EXPECT_FALSE(TextUtilities::equalsIgnoringASCIICase("\xC3\x89", "\xC3\xA9"));  // É and é: not ASCII
+    EXPECT_FALSE(TextUtilities::equalsIgnoringASCIICase("[", "{"));               // 0x5B and 0x7B differ by 0x20 too
+}
+
 TEST(TextUtilities, TrimsBothEndsByCharacterSet) {
     const struct {
         std::string text;
