@@ -23,6 +23,8 @@
 
 namespace demo {
 
+using namespace quil_platform;
+
 namespace {
 
 using Outcome = CommandInterpreter::Outcome;

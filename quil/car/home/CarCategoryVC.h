@@ -2,6 +2,7 @@
 
 #include "quil/car/home/CarCategorViewProtocol.h"
 #include "quil/car/home/CarCategoryPresenterProtocol.h"
+#include "quil/core/PlatformNames.h"
 
 #include "platform/uikit/UICollectionViewDataSource.h"
 #include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
