@@ -10,6 +10,8 @@
 
 namespace demo {
 
+using namespace quil_platform;
+
 namespace {
 
 bool isBlank(const UIButton& button) {

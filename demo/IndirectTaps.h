@@ -2,11 +2,15 @@
 
 #include <memory>
 
+namespace quil_platform {
 class UIButton;
 class UITextField;
 class UIView;
+}  // namespace quil_platform
 
 namespace demo {
+
+using namespace quil_platform;
 
 // Taps that reach another view than the one printed.
 

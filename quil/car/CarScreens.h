@@ -1,11 +1,14 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/car/provider-list/CarProvidersListArguments.h"
 
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIViewController;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/car/filter/CarFilterPresenterProtocol.h"
 #include "quil/car/filter/CarFilterPresenterViewProtocol.h"
 #include "quil/ui/dropdown/DropDownChoices.h"
@@ -13,9 +14,11 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
 class DropDown;
 class UILabel;
 class UITextField;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -14,9 +14,11 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIButton;
 class UITableView;
 class UITextField;
+}  // namespace quil_platform
 
 namespace quil {
 

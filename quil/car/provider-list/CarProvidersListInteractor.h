@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/car/provider-list/CarProvidersListInteractorProtocol.h"
 #include "quil/core/APIRouter.h"
 

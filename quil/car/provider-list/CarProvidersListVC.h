@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/car/provider-list/CarProvidersListPresenterProtocol.h"
 #include "quil/car/provider-list/CarProvidersListViewProtocol.h"
 
@@ -10,8 +11,10 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UILabel;
 class UITableView;
+}  // namespace quil_platform
 
 namespace quil {
 
