@@ -12,10 +12,33 @@ if(QUIL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# quil_add_library(<target> [DEPS <targets...>]): every .cpp below the calling folder.
+# The sources of `sources_var` that lie outside every subfolder holding a CMakeLists.txt of its
+# own: such a subfolder is a library of its own (records that several subsystems share).
+function(quil_drop_nested_library_sources sources_var)
+  file(GLOB_RECURSE nested_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(kept)
+  foreach(source IN LISTS ${sources_var})
+    set(nested FALSE)
+    foreach(nested_list IN LISTS nested_lists)
+      get_filename_component(nested_dir ${nested_list} DIRECTORY)
+      string(FIND "${source}" "${nested_dir}/" at)
+      if(at EQUAL 0)
+        set(nested TRUE)
+      endif()
+    endforeach()
+    if(NOT nested)
+      list(APPEND kept ${source})
+    endif()
+  endforeach()
+  set(${sources_var} ${kept} PARENT_SCOPE)
+endfunction()
+
+# quil_add_library(<target> [DEPS <targets...>]): every .cpp below the calling folder, except those
+# of a subfolder with its own CMakeLists.txt.
 function(quil_add_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  quil_drop_nested_library_sources(sources)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${QUIL_WARNINGS})
