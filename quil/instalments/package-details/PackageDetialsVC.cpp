@@ -35,7 +35,12 @@ std::shared_ptr<PackageDetialsVC> PackageDetialsVC::fromCoder() { fatalInitCoder
 
 void PackageDetialsVC::viewDidLoad() {
     UIViewController::viewDidLoad();
-    if (presenter) presenter->viewDidLoad();
+    if (presenter) {
+        presenter->viewDidLoad();
+    } else {
+        // Pushed without a package: the placeholders show instead of a dequeue of an unregistered cell.
+        initialSetup();
+    }
 }
 
 void PackageDetialsVC::showError(const CustomError&) {}
