@@ -281,27 +281,22 @@ TEST(PackageDetialsPresenter, TurnsItemsIntoBulletsAndEmptiesCellsOutsideTheList
 
 TEST_F(PackageDetailsScreenTests, NothingOutlivesItsPlaceOnTheNavigationStack) {
     constexpr int rounds = 200;
-    std::vector<std::weak_ptr<UIViewController>> screensSeen;
-    std::vector<std::weak_ptr<UIView>> viewsSeen;
+    ScreenTracker seen;
     for (int round = 0; round < rounds; ++round) {
         auto screen = std::make_shared<PackageDetialsVC>();
         PackageDetialsConfigurator().configure(screen, round % 2 ? "101" : "102");
         nav->pushViewController(screen, true);
-        screensSeen.push_back(screen);
-        viewsSeen.push_back(screen->view());
-        screen.reset();
+        seen.track(screen);
         // Every tenth screen stays until its reply is there, so filled cells are released too.
         if (round % 10 == 0) {
-            auto shown = std::static_pointer_cast<PackageDetialsVC>(nav->topViewController());
-            ASSERT_TRUE(runUntil([&] { return shown->presenter->getCategoriesCount().has_value(); }));
-            shown->packagesCV.lock()->layoutIfNeeded();
+            ASSERT_TRUE(runUntil([&] { return screen->presenter->getCategoriesCount().has_value(); }));
+            screen->packagesCV.lock()->layoutIfNeeded();
         }
+        screen.reset();
         nav->popViewController(true);
     }
-    for (std::size_t index = 0; index < screensSeen.size(); ++index) {
-        ASSERT_TRUE(screensSeen[index].expired()) << "screen of round " << index;
-        ASSERT_TRUE(viewsSeen[index].expired()) << "view of round " << index;
-    }
+    seen.expectAllReleased();
+    if (HasFatalFailure()) return;
     // Replies to screens that are gone are dropped without harm.
     drain();
     EXPECT_EQ(nav->viewControllers().size(), 1u);

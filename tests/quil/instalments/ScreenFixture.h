@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quil {
 
@@ -68,6 +69,27 @@ protected:
     std::shared_ptr<UIViewController> root;
     std::shared_ptr<UINavigationController> nav;
     std::shared_ptr<UIWindow> window;
+};
+
+// Weak references to screens and their views, to check that none outlives its place on the
+// navigation stack.
+class ScreenTracker {
+public:
+    void track(const std::shared_ptr<UIViewController>& screen) {
+        screens_.push_back(screen);
+        views_.push_back(screen->view());
+    }
+    // Fails the test at the first screen or view still alive.
+    void expectAllReleased() const {
+        for (std::size_t index = 0; index < screens_.size(); ++index) {
+            ASSERT_TRUE(screens_[index].expired()) << "screen of round " << index;
+            ASSERT_TRUE(views_[index].expired()) << "view of round " << index;
+        }
+    }
+
+private:
+    std::vector<std::weak_ptr<UIViewController>> screens_;
+    std::vector<std::weak_ptr<UIView>> views_;
 };
 
 // The first view of class `T` in the tree below `view`, depth first.
