@@ -295,11 +295,8 @@ TEST_F(PackageDetailsScreenTests, NothingOutlivesItsPlaceOnTheNavigationStack) {
         screen.reset();
         nav->popViewController(true);
     }
-    seen.expectAllReleased();
+    expectReleasedAndRepliesDropped(seen);
     if (HasFatalFailure()) return;
-    // Replies to screens that are gone are dropped without harm.
-    drain();
-    EXPECT_EQ(nav->viewControllers().size(), 1u);
 }
 
 }  // namespace

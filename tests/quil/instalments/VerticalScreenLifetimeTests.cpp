@@ -87,11 +87,8 @@ TEST_F(VerticalScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack)
             nav->popViewController(true);
             if (round % 50 == 0) RunLoop::main().runOnce();
         }
-        seen.expectAllReleased();
+        expectReleasedAndRepliesDropped(seen);
         if (HasFatalFailure()) return;
-        // Replies to screens that are gone are dropped without harm.
-        drain();
-        EXPECT_EQ(nav->viewControllers().size(), 1u);
     }
 }
 
