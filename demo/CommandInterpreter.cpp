@@ -22,6 +22,8 @@
 
 namespace demo {
 
+using namespace quil_platform;
+
 namespace {
 
 using Outcome = CommandInterpreter::Outcome;

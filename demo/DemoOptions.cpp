@@ -20,6 +20,8 @@
 
 namespace demo {
 
+using namespace quil_platform;
+
 namespace {
 
 constexpr double longestWaitSeconds = 3600;

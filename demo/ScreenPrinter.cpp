@@ -20,6 +20,8 @@
 
 namespace demo {
 
+using namespace quil_platform;
+
 namespace {
 
 constexpr CGFloat hiddenAlpha = 0.01;

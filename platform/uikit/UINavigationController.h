@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace quil_platform {
+
 // A stack of view controllers, the top one shown. The stack owns its controllers (they are its
 // children); a popped controller is released at once unless the caller keeps the result.
 //
@@ -64,3 +66,5 @@ private:
 
     bool navigationBarHidden_ = false;
 };
+
+}  // namespace quil_platform

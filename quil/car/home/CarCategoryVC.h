@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIViewController.h"
 #include "quil/car/home/CarCategoryPresenterProtocol.h"
+#include "quil/core/PlatformNames.h"
 
 #include <memory>
 #include <string>
