@@ -1,5 +1,7 @@
 #include "quil/core/NumberText.h"
 
+#include "quil/core/PlatformNames.h"
+
 #include "platform/foundation/TextUtilities.h"
 
 #include <charconv>

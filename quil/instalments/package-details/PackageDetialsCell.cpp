@@ -1,5 +1,6 @@
 #include "quil/instalments/package-details/PackageDetialsCell.h"
 
+#include "quil/core/PlatformNames.h"
 #include "quil/ui/PlaceholderCell.h"
 
 #include "platform/uikit/LayoutLoader.h"

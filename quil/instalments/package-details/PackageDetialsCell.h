@@ -1,13 +1,16 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "platform/uikit/UICollectionViewCell.h"
 #include "quil/instalments/package-details/PackageDetialsCellProtocol.h"
 
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UILabel;
 class UITextView;
+}  // namespace quil_platform
 
 namespace quil {
 

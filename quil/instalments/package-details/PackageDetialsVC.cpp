@@ -1,5 +1,6 @@
 #include "quil/instalments/package-details/PackageDetialsVC.h"
 
+#include "quil/core/PlatformNames.h"
 #include "quil/core/localization/L102Language.h"
 #include "quil/core/localization/Localized.h"
 #include "quil/instalments/package-details/PackageDetialsCell.h"

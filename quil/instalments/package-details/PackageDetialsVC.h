@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "platform/uikit/UICollectionViewDataSource.h"
 #include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
 #include "platform/uikit/UIViewController.h"
@@ -9,9 +10,11 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UICollectionView;
 class UILabel;
 class UITextView;
+}  // namespace quil_platform
 
 namespace quil {
 

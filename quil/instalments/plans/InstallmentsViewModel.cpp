@@ -1,5 +1,6 @@
 #include "quil/instalments/plans/InstallmentsViewModel.h"
 
+#include "quil/core/PlatformNames.h"
 #include "quil/core/APICLient.h"
 #include "quil/instalments/plans/InstallmentValuesModel.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/instalments/plans/InstallmentsViewModelProtocol.h"
 
 #include "platform/net/ParameterValue.h"

@@ -1,5 +1,6 @@
 #include "quil/instalments/plans/PackagesCell.h"
 
+#include "quil/core/PlatformNames.h"
 #include "quil/core/NumberText.h"
 #include "quil/core/localization/L102Language.h"
 #include "quil/core/localization/Localized.h"

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "platform/uikit/UICollectionViewCell.h"
 
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIButton;
 class UICollectionView;
 class UILabel;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "platform/uikit/UIColor.h"
 
 namespace quil {

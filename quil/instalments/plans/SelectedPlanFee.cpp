@@ -1,5 +1,6 @@
 #include "quil/instalments/plans/SelectedPlanFee.h"
 
+#include "quil/core/PlatformNames.h"
 #include "quil/instalments/plans/InstallmentCalculationsNEW.h"
 
 #include "platform/uikit/UILabel.h"

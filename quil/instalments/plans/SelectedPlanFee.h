@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/instalments/plans/InstallmentValuesType.h"
 
 #include <memory>
@@ -7,7 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
 class UILabel;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,5 +1,6 @@
 #include "quil/instalments/plans/SubCatCollectionCell.h"
 
+#include "quil/core/PlatformNames.h"
 #include "quil/core/localization/Localized.h"
 #include "quil/instalments/plans/InstallmentCalculationsNEW.h"
 #include "quil/instalments/plans/PlanCellColors.h"

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "platform/uikit/UICollectionViewCell.h"
 #include "quil/instalments/plans/InstallmentValuesType.h"
 
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UICollectionView;
 class UIImage;
 class UIImageView;
 class UILabel;
+}  // namespace quil_platform
 
 namespace quil {
 
