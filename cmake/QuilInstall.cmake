@@ -30,7 +30,8 @@ install(FILES ${PROJECT_BINARY_DIR}/QuilFrameWorkConfig.cmake
 
 # pkg-config: the libraries in link order, dependents first.
 set(quil_pkgconfig_libs "")
-foreach(library IN ITEMS quil_home quil_instalments quil_car quil_wedding quil_finishing quil_medical quil_ui
+foreach(library IN ITEMS quil_home quil_instalments quil_car quil_wedding quil_finishing quil_medical
+                         quil_wedding_packages quil_finishing_packages quil_ui
                          quil_core quil_platform_widgets quil_resources quil_platform_uikit quil_platform_net
                          quil_platform_foundation quil_platform_runtime)
   string(APPEND quil_pkgconfig_libs " -l${library}")
