@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo/OpenedLinks.h"
 #include "demo/ScreenPrinter.h"
 #include "demo/ScreenSnapshot.h"
 
@@ -7,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quil_platform {
 class UITextField;
@@ -57,10 +59,14 @@ private:
     Outcome language(const std::string& argument);
     Outcome wait(const std::string& argument);
     Outcome expect(const std::string& argument);
+    // Prints the links the last command opened; `expect` finds them too.
+    void printOpenedLinks();
 
     DemoHost& host_;
     ScreenPrinter printer_;
     ScreenSnapshot screen_;
+    OpenedLinks openedLinks_;
+    std::vector<std::string> lastOpenedLines_;
 };
 
 }  // namespace demo
