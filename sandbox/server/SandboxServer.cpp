@@ -21,6 +21,7 @@
 #include "sandbox/server/RouteTable.h"
 #include "sandbox/server/SandboxData.h"
 #include "sandbox/server/SubCategoryRoutes.h"
+#include "sandbox/server/WeddingRoutes.h"
 
 #ifndef QUIL_SANDBOX_DATA_DIR
 #define QUIL_SANDBOX_DATA_DIR "sandbox/data"
@@ -44,6 +45,7 @@ std::vector<std::unique_ptr<SandboxRoutes>> makeRouteGroups(const SandboxData& d
     groups.push_back(std::make_unique<CategoryRoutes>(data));
     groups.push_back(std::make_unique<CartRoutes>(data));
     groups.push_back(std::make_unique<SubCategoryRoutes>(data));
+    groups.push_back(std::make_unique<WeddingRoutes>(data));
     return groups;
 }
 
