@@ -8,9 +8,13 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UITextField;
+}  // namespace quil_platform
 
 namespace demo {
+
+using namespace quil_platform;
 
 class DemoHost;
 

@@ -22,6 +22,8 @@
 
 namespace demo {
 
+using namespace quil_platform;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -6,15 +6,19 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UINavigationController;
 class UIViewController;
 class UIWindow;
+}  // namespace quil_platform
 
 namespace sandbox {
 class SandboxServer;
 }
 
 namespace demo {
+
+using namespace quil_platform;
 
 // The host application around the library: it keeps its user defaults in the demo's state
 // folder, names the demo's main bundle, starts the sandbox in-process (unless a server was given),

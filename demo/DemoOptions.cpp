@@ -20,6 +20,8 @@
 
 namespace demo {
 
+using namespace quil_platform;
+
 namespace {
 
 constexpr double longestWaitSeconds = 3600;
@@ -199,13 +201,15 @@ options:
   --help           this text
 
 commands:
-  tap N|TEXT       tap the element numbered N on the printed screen, or the row, item or button
-                   showing TEXT
+  tap N|TEXT       tap the element numbered N on the printed screen, or the row, item (a card in
+                   a row's strip too), button or field showing TEXT (a field: its placeholder or
+                   text; it takes the focus or opens its drop-down), or an entry of a shown
+                   drop-down, which picks it
   type TEXT        type into the focused text field (else the first one)
   return           press Return in the focused (else the first) text field
   segment N        choose segment N (1 is the first) of the first segmented control
   pull             pull the first list down (pull to refresh)
-  scroll           scroll the main list down by one screen
+  scroll           scroll the main list down by one screen; further pages load as rows show
   back             the screen's back button, else pop the navigation controller
   lang en|ar       store the interface language and lay the screen out again
   wait SECONDS     run the loop that long

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
 class URL;
+}  // namespace quil_platform
 
 namespace demo {
+
+using namespace quil_platform;
 
 // The command line of quil-demo. `parse` reads the arguments (without the program name); a bad
 // argument gives nothing and an explanation in `error` (the demo exits with code 2).

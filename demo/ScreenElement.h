@@ -6,10 +6,14 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIBarButtonItem;
 class UIView;
+}  // namespace quil_platform
 
 namespace demo {
+
+using namespace quil_platform;
 
 // One thing a person sees on the printed screen.
 struct ScreenElement {

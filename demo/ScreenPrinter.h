@@ -6,10 +6,14 @@
 #include <memory>
 #include <vector>
 
+namespace quil_platform {
 class UIView;
 class UIViewController;
+}  // namespace quil_platform
 
 namespace demo {
+
+using namespace quil_platform;
 
 // Turns the screen a person sees into text: the title, then the visible labels, buttons, text
 // fields, segmented controls, rows and items, in reading order (by frame in window coordinates:

@@ -7,6 +7,8 @@
 
 namespace demo {
 
+using namespace quil_platform;
+
 namespace {
 
 constexpr const char* partSeparator = " | ";

@@ -18,7 +18,7 @@ constexpr int exitStepFailed = 1;
 constexpr int exitBadArguments = 2;
 
 void report(const demo::CommandInterpreter::Outcome& outcome, const std::string& prefix) {
-    if (!outcome.message.empty()) print(prefix + outcome.message);
+    if (!outcome.message.empty()) quil_platform::print(prefix + outcome.message);
 }
 
 int runScript(demo::CommandInterpreter& interpreter, std::istream& script, const std::string& name) {
@@ -28,16 +28,16 @@ int runScript(demo::CommandInterpreter& interpreter, std::istream& script, const
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line[start] == '#') continue;
-        print("> " + line);
+        quil_platform::print("> " + line);
         const auto outcome = interpreter.execute(line);
         if (!outcome.succeeded) {
-            print("FAILED at " + name + ":" + std::to_string(lineNumber) + ": " + outcome.message);
+            quil_platform::print("FAILED at " + name + ":" + std::to_string(lineNumber) + ": " + outcome.message);
             return exitStepFailed;
         }
         report(outcome, "note: ");
         if (outcome.quit) break;
     }
-    print("script " + name + " done");
+    quil_platform::print("script " + name + " done");
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "resources/FrameworkBundle.h"
 
 #include "platform/foundation/Bundle.h"
+#include "quil/core/PlatformNames.h"
 
 #include <map>
 #include <string>

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "quil/core/PlatformNames.h"
+
+namespace quil_platform {
 class Bundle;
+}  // namespace quil_platform
 
 namespace quil {
 

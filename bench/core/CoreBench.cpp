@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace quil {
 
 struct BenchCategory {

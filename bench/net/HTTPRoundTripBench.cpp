@@ -6,6 +6,8 @@
 #include "bench/net/LoopbackBench.h"
 #include "platform/foundation/RunLoop.h"
 
+using namespace quil_platform;
+
 namespace {
 
 void BM_HTTPSessionGet(benchmark::State& state) {

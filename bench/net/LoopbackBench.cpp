@@ -12,6 +12,8 @@
 #include "BuildSettings.h"
 #include "platform/foundation/RunLoop.h"
 
+using namespace quil_platform;
+
 namespace {
 
 std::size_t discardBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }

@@ -8,6 +8,8 @@
 #include "platform/net/URLRequest.h"
 #include "sandbox/server/SandboxServer.h"
 
+using namespace quil_platform;
+
 // Round trips against an in-process sandbox: one through a given path (an HTTPSession, or an
 // APICLient) and one through a plain libcurl easy handle, so benchmarks can report their ratio.
 class LoopbackBench {

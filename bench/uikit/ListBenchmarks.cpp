@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace {
 
 class Rows : public UITableViewDataSource, public UITableViewDelegate {

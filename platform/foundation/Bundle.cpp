@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+namespace quil_platform {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -333,3 +335,5 @@ std::string Bundle::lookUpLocalizedString(const std::string& key,
     }
     return value && !value->empty() ? *value : key;
 }
+
+}  // namespace quil_platform

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 // A bundle of resources: a directory on disk (the host's main bundle, or a language folder such
 // as "ar.lproj" inside it) or a set of files compiled into the library ("HomeVC.json" -> text).
 //
@@ -95,3 +97,5 @@ private:
     mutable std::mutex cacheMutex_;
     mutable std::map<std::string, std::shared_ptr<const Table>> memoryTables_;
 };
+
+}  // namespace quil_platform

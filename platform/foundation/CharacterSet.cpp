@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace quil_platform {
+
 namespace {
 bool isNewline(char32_t c) {
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
@@ -39,3 +41,5 @@ CharacterSet CharacterSet::inverted() const {
 }
 
 bool CharacterSet::contains(char32_t codePoint) const { return test_(codePoint); }
+
+}  // namespace quil_platform

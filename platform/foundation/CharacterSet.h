@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+namespace quil_platform {
+
 // A set of Unicode code points, tested by membership, like the platform's character sets.
 class CharacterSet {
 public:
@@ -25,3 +27,5 @@ private:
 
     std::function<bool(char32_t)> test_;
 };
+
+}  // namespace quil_platform

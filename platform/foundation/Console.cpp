@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+namespace quil_platform {
+
 namespace {
 Console::Sink& currentSink() {
     static Console::Sink sink;
@@ -22,3 +24,5 @@ Console::Sink Console::setSink(Sink sink) {
     currentSink() = std::move(sink);
     return previous;
 }
+
+}  // namespace quil_platform

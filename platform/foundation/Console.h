@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+namespace quil_platform {
+
 // The library's one log function: a line of items joined by one blank, written to standard output.
 // Tests install a sink to capture the lines.
 class Console {
@@ -48,3 +50,5 @@ void print(const Items&... items) {
     ((line += separator, console_detail::appendItem(line, items), separator = " "), ...);
     Console::printLine(line);
 }
+
+}  // namespace quil_platform

@@ -1,5 +1,7 @@
 #include "platform/foundation/DefaultsValue.h"
 
+namespace quil_platform {
+
 DefaultsValue::DefaultsValue(const std::vector<std::string>& texts)
     : value_(Array(texts.begin(), texts.end())) {}
 
@@ -32,3 +34,5 @@ std::optional<std::vector<std::string>> DefaultsValue::stringArray() const {
     }
     return texts;
 }
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+namespace quil_platform {
+
 // One value of the user defaults: a text, a whole number, a floating-point number, a Boolean, or
 // an array of values.
 class DefaultsValue {
@@ -45,3 +47,5 @@ public:
 private:
     std::variant<std::string, std::int64_t, double, bool, Array> value_;
 };
+
+}  // namespace quil_platform

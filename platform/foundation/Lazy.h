@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 
+namespace quil_platform {
+
 // A global created once, on its first use, and safe against concurrent first use.
 template <typename T>
 class Lazy {
@@ -22,3 +24,5 @@ private:
     mutable std::once_flag once_;
     mutable std::optional<T> value_;
 };
+
+}  // namespace quil_platform

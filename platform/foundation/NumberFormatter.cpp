@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 struct NumberFormatter::Settings {
     Style style = Style::none;
     std::string locale;
@@ -169,3 +171,5 @@ std::optional<double> NumberFormatter::number(std::string_view text) const {
     if (U_FAILURE(status)) return std::nullopt;
     return value;
 }
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quil_platform {
+
 // Locale-aware number text, on ICU's decimal formatter. Style `none` writes whole numbers without
 // grouping; style `decimal` groups digits and writes at most three fraction digits, as the locale
 // says. Rounding is half to even. Settings made after the style override its defaults.
@@ -55,3 +57,5 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Engine> engine_;
 };
+
+}  // namespace quil_platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+namespace quil_platform {
+
 RunLoop& RunLoop::main() {
     static RunLoop loop;
     return loop;
@@ -137,3 +139,5 @@ void RunLoop::runFor(std::chrono::milliseconds duration) {
         waitUntil(deadline);
     } while (Clock::now() < deadline);
 }
+
+}  // namespace quil_platform

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace quil_platform {
+
 // The main run loop: one thread runs everything the user sees. Posted tasks run in order, timers
 // fire when due, sources are driven, and after each batch the batch observers run (the window's
 // layout pass).
@@ -65,3 +67,5 @@ private:
     ObserverId nextObserverId_ = 1;
     bool stopRequested_ = false;
 };
+
+}  // namespace quil_platform

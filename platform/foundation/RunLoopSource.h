@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace quil_platform {
+
 // Something that makes progress while the loop runs, such as the HTTP session: the loop asks it
 // to do its non-blocking work on every turn and lets it block while nothing else is due.
 class RunLoopSource {
@@ -14,3 +16,5 @@ public:
     // Blocks until the source has activity or `bound` has passed.
     virtual void waitForActivity(std::chrono::milliseconds bound) = 0;
 };
+
+}  // namespace quil_platform

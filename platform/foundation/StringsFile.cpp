@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace quil_platform {
+
 namespace {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
@@ -209,3 +211,5 @@ StringsFile::Result StringsFile::read(const std::filesystem::path& file) {
     if (result.error) result.error = file.string() + ": " + *result.error;
     return result;
 }
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quil_platform {
+
 // Reader of the localised-strings table format: `"key" = "value";` statements with /* */ and //
 // comments and the escapes \" \\ \n \t \r \uXXXX \UXXXX. Text is UTF-8, or UTF-16 when it starts
 // with a byte-order mark. Reading is tolerant: a malformed table keeps the pairs read before the
@@ -23,3 +25,5 @@ public:
     // A missing or unreadable file is an error naming the file.
     static Result read(const std::filesystem::path& file);
 };
+
+}  // namespace quil_platform

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace quil_platform {
+
 namespace {
 constexpr char32_t replacementCharacter = 0xFFFD;
 
@@ -136,3 +138,5 @@ bool TextUtilities::equalsIgnoringASCIICase(std::string_view a, std::string_view
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLowercase(x) == asciiLowercase(y); });
 }
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quil_platform {
+
 class CharacterSet;
 
 // Unicode helpers for UTF-8 text. A user-perceived character is an extended grapheme cluster.
@@ -31,3 +33,5 @@ public:
     static std::string asciiLowercased(std::string_view text);
     static bool equalsIgnoringASCIICase(std::string_view a, std::string_view b);
 };
+
+}  // namespace quil_platform

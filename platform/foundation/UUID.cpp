@@ -2,6 +2,8 @@
 
 #include <random>
 
+namespace quil_platform {
+
 namespace {
 constexpr std::size_t textLength = 36;
 
@@ -55,3 +57,5 @@ std::string UUID::uuidString() const {
     }
     return text;
 }
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace quil_platform {
+
 // A universally unique identifier. The default one is random (version 4); its text is upper-case
 // hexadecimal in groups 8-4-4-4-12, as the platform prints it.
 class UUID {
@@ -26,3 +28,5 @@ public:
 private:
     Bytes bytes_{};
 };
+
+}  // namespace quil_platform

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+namespace quil_platform {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -205,3 +207,5 @@ bool UserDefaults::synchronize() {
     std::lock_guard lock(mutex_);
     return write();
 }
+
+}  // namespace quil_platform

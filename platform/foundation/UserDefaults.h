@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 // Persistent key-value settings. The whole store is one JSON file, rewritten atomically (a
 // temporary file renamed over it) on every change and on `synchronize`. A missing or corrupt file
 // starts an empty store; failures to write keep the values in memory and are reported by
@@ -54,3 +56,5 @@ private:
     std::filesystem::path file_;
     std::map<std::string, DefaultsValue> values_;
 };
+
+}  // namespace quil_platform

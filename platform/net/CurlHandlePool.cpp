@@ -1,5 +1,7 @@
 #include "platform/net/CurlHandlePool.h"
 
+namespace quil_platform {
+
 CurlHandlePool::~CurlHandlePool() {
     for (CURL* easy : idle_) curl_easy_cleanup(easy);
 }
@@ -21,3 +23,5 @@ void CurlHandlePool::release(CURL* easy) {
     curl_easy_reset(easy);
     idle_.push_back(easy);
 }
+
+}  // namespace quil_platform

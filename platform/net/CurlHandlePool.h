@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace quil_platform {
+
 // Idle curl easy handles kept for the next transfer: resetting a handle costs less than making a
 // new one. Used from one thread, like the run loop that owns it.
 class CurlHandlePool {
@@ -25,3 +27,5 @@ public:
 private:
     std::vector<CURL*> idle_;
 };
+
+}  // namespace quil_platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace quil_platform {
+
 namespace {
 
 void initialiseCurlOnce() {
@@ -111,3 +113,5 @@ void CurlMultiDriver::waitForActivity(std::chrono::milliseconds bound) {
     const int waitMs = static_cast<int>(std::min<std::chrono::milliseconds::rep>(wait.count(), 60'000));
     curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
 }
+
+}  // namespace quil_platform

@@ -11,6 +11,8 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/CurlHandlePool.h"
 
+namespace quil_platform {
+
 // The one curl multi handle of a run loop, shared by every HTTPSession on that loop. It is the
 // loop's only HTTP source, so one wait covers the sockets of all sessions (the API session and
 // the image loader's) and none starves while the loop blocks on another.
@@ -60,3 +62,5 @@ private:
     CURLM* multi_;
     std::map<CURL*, Transfer> transfers_;
 };
+
+}  // namespace quil_platform

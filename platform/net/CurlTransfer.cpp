@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 namespace {
 
 bool isTokenCharacter(char c) {
@@ -171,3 +173,5 @@ void CurlTransfer::complete(CURLcode code, DataResponse& response) {
     }
     response.body = std::move(body_);
 }
+
+}  // namespace quil_platform

@@ -13,6 +13,8 @@
 #include "platform/net/NetworkError.h"
 #include "platform/net/URLRequest.h"
 
+namespace quil_platform {
+
 // One curl easy handle, taken from a pool and set up from a URLRequest: collects the reply's headers and body (up to a
 // limit) and turns the way the transfer ended into the response's status, body or error.
 class CurlTransfer {
@@ -55,3 +57,5 @@ private:
     HTTPHeaders headers_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace quil_platform {
+
 bool DataResponse::isSecretHeader(std::string_view name) {
     return HTTPHeaders::namesEqual(name, "Authorization") || HTTPHeaders::namesEqual(name, "SDK-Secret");
 }
@@ -30,3 +32,5 @@ std::string DataResponse::debugDescription() const {
     if (error) text.append("\n[Error]: ").append(error->localizedDescription());
     return text;
 }
+
+}  // namespace quil_platform

@@ -9,6 +9,8 @@
 #include "platform/net/NetworkError.h"
 #include "platform/net/URLRequest.h"
 
+namespace quil_platform {
+
 // The outcome of one data task: the request as sent, the HTTP reply if one arrived, the body, the
 // transport error if any, and timing.
 struct DataResponse {
@@ -35,3 +37,5 @@ struct DataResponse {
     // Header fields whose values never appear in a description.
     static bool isSecretHeader(std::string_view name);
 };
+
+}  // namespace quil_platform

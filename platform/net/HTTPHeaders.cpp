@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 bool HTTPHeaders::namesEqual(std::string_view a, std::string_view b) { return TextUtilities::equalsIgnoringASCIICase(a, b); }
 
 void HTTPHeaders::setValue(std::string value, std::string_view forHTTPHeaderField) {
@@ -27,3 +29,5 @@ std::optional<std::string> HTTPHeaders::value(std::string_view forHTTPHeaderFiel
 void HTTPHeaders::remove(std::string_view name) {
     std::erase_if(fields_, [name](const Field& field) { return namesEqual(field.first, name); });
 }
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace quil_platform {
+
 // Header fields in the order they were set; names compare without regard to case.
 class HTTPHeaders {
 public:
@@ -30,3 +32,5 @@ public:
 private:
     std::vector<Field> fields_;
 };
+
+}  // namespace quil_platform

@@ -1,5 +1,7 @@
 #include "platform/net/HTTPMethod.h"
 
+namespace quil_platform {
+
 std::string toString(HTTPMethod method) {
     switch (method) {
         case HTTPMethod::GET: return "GET";
@@ -11,3 +13,5 @@ std::string toString(HTTPMethod method) {
     }
     return "GET";
 }
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/RedirectRule.h"
 
+namespace quil_platform {
+
 struct HTTPSession::Task {
     Task(TaskId id_, URLRequest request, Completion completion_)
         : id(id_), response(std::move(request)), completion(std::move(completion_)) {}
@@ -154,3 +156,5 @@ std::size_t HTTPSession::transfersRunning() const {
 void HTTPSession::setTimeoutOverride(std::optional<std::chrono::milliseconds> timeout) { timeoutOverride_ = timeout; }
 
 void HTTPSession::setBodyLimitOverride(std::optional<std::size_t> limit) { bodyLimitOverride_ = limit; }
+
+}  // namespace quil_platform

@@ -10,6 +10,8 @@
 #include "platform/net/DataResponse.h"
 #include "platform/net/URLRequest.h"
 
+namespace quil_platform {
+
 class RunLoop;
 class CurlMultiDriver;
 
@@ -67,3 +69,5 @@ private:
     std::optional<std::chrono::milliseconds> timeoutOverride_;
     std::optional<std::size_t> bodyLimitOverride_;
 };
+
+}  // namespace quil_platform

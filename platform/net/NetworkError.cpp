@@ -1,5 +1,7 @@
 #include "platform/net/NetworkError.h"
 
+namespace quil_platform {
+
 NetworkError::NetworkError(Kind kind, std::string detail) : kind_(kind), detail_(std::move(detail)) {}
 
 std::string NetworkError::localizedDescription() const {
@@ -26,3 +28,5 @@ std::string toString(NetworkError::Kind kind) {
     }
     return "other";
 }
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace quil_platform {
+
 // Why a transfer produced no usable reply.
 class NetworkError {
 public:
@@ -27,3 +29,5 @@ private:
 };
 
 std::string toString(NetworkError::Kind kind);
+
+}  // namespace quil_platform

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+namespace quil_platform {
+
 namespace {
 
 using Pair = std::pair<std::string, std::string>;
@@ -74,3 +76,5 @@ void ParameterEncoding::encodeQueryString(URLRequest& request, const Parameters&
     if (parameters.empty()) return;
     request.url = request.url.appendingQuery(query(parameters));
 }
+
+}  // namespace quil_platform

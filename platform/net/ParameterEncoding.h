@@ -6,6 +6,8 @@
 #include "platform/net/ParameterValue.h"
 #include "platform/net/URLRequest.h"
 
+namespace quil_platform {
+
 // Form and query encoding of parameters: "key=value" pairs sorted by key, joined by "&".
 class ParameterEncoding {
 public:
@@ -22,3 +24,5 @@ public:
     // Keeps ASCII letters, digits and "-._~/?"; every other UTF-8 byte becomes "%XX".
     static std::string escape(std::string_view text);
 };
+
+}  // namespace quil_platform

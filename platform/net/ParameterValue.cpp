@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace quil_platform {
+
 ParameterValue::ParameterValue(bool value) : value_(value) {}
 ParameterValue::ParameterValue(int value) : value_(static_cast<std::int64_t>(value)) {}
 ParameterValue::ParameterValue(long value) : value_(static_cast<std::int64_t>(value)) {}
@@ -50,3 +52,5 @@ bool operator==(const ParameterValue& a, const ParameterValue& b) {
         default: return a.value_ == b.value_;
     }
 }
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+namespace quil_platform {
+
 class ParameterValue;
 
 // Request parameters by key, sorted in byte order (the order in which they are encoded).
@@ -56,3 +58,5 @@ private:
                  std::shared_ptr<const Parameters>>
         value_;
 };
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <mutex>
 
+namespace quil_platform {
+
 namespace {
 
 // -1: not forced; 0 or 1: the forced answer.
@@ -51,3 +53,5 @@ bool Reachability::isReachable() {
 }
 
 void Reachability::force(std::optional<bool> reachable) { forcedAnswer = reachable ? (*reachable ? 1 : 0) : -1; }
+
+}  // namespace quil_platform

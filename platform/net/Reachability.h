@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace quil_platform {
+
 // Whether any network interface is up (loopback included); tests can force the answer.
 class Reachability {
 public:
@@ -9,3 +11,5 @@ public:
     // A forced answer until reset with std::nullopt.
     static void force(std::optional<bool> reachable);
 };
+
+}  // namespace quil_platform

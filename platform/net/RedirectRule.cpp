@@ -3,6 +3,8 @@
 #include "platform/foundation/TextUtilities.h"
 #include "platform/net/DataResponse.h"
 
+namespace quil_platform {
+
 namespace {
 
 bool isRedirect(int status) {
@@ -49,3 +51,5 @@ std::optional<URLRequest> RedirectRule::next(const URLRequest& current, int stat
     }
     return next;
 }
+
+}  // namespace quil_platform

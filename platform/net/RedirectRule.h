@@ -5,6 +5,8 @@
 
 #include "platform/net/URLRequest.h"
 
+namespace quil_platform {
+
 // How a redirect reply turns into the next request. The session follows redirects itself so that
 // credential headers never travel to another origin (curl would send custom headers anywhere).
 class RedirectRule {
@@ -19,3 +21,5 @@ public:
 
     static bool sameOrigin(const URL& a, const URL& b);
 };
+
+}  // namespace quil_platform

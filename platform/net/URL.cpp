@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+namespace quil_platform {
+
 namespace {
 
 bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -162,3 +164,5 @@ URL URL::appendingQuery(std::string_view encodedQuery) const {
 }
 
 std::string URL::percentEncodePathSegment(std::string_view segment) { return percentEscape(segment, isUnreserved); }
+
+}  // namespace quil_platform

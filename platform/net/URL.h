@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace quil_platform {
+
 // An absolute URL with scheme and host: one string and the ranges of its parts, so a copy is one
 // allocation.
 class URL {
@@ -58,3 +60,5 @@ private:
     std::optional<Range> query_;
     std::optional<Range> fragment_;
 };
+
+}  // namespace quil_platform

@@ -10,6 +10,8 @@
 #include "platform/net/HTTPMethod.h"
 #include "platform/net/URL.h"
 
+namespace quil_platform {
+
 // What to send: URL, method, header fields, body and the time-out without progress.
 struct URLRequest {
     explicit URLRequest(URL url_) : url(std::move(url_)) {}
@@ -37,3 +39,5 @@ struct URLRequest {
 private:
     HTTPHeaders headers_;
 };
+
+}  // namespace quil_platform

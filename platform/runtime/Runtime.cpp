@@ -7,6 +7,8 @@
 #include <memory>
 #include <set>
 
+namespace quil_platform {
+
 namespace {
 [[noreturn]] void stop(const std::string& message) {
     std::cerr << "Fatal error: " << message << std::endl;
@@ -163,3 +165,5 @@ std::string Runtime::typeName(const std::type_info& type) {
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
+
+}  // namespace quil_platform

@@ -9,6 +9,8 @@
 #include <typeinfo>
 #include <utility>
 
+namespace quil_platform {
+
 // The platform's object runtime: per-class method tables keyed by selector, looked up through the
 // superclass chain. Platform classes dispatch their overridable operations through it, so that
 // adding, replacing or exchanging an implementation changes what the platform operation does.
@@ -117,3 +119,5 @@ private:
     mutable std::recursive_mutex mutex_;
     std::map<std::string, ClassEntry> classes_;
 };
+
+}  // namespace quil_platform

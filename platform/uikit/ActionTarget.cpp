@@ -1,5 +1,7 @@
 #include "platform/uikit/ActionTarget.h"
 
+namespace quil_platform {
+
 bool ActionTarget::performAction(const std::string& name, const std::shared_ptr<UIView>& sender) {
     auto it = actions_.find(name);
     if (it == actions_.end()) return false;
@@ -7,3 +9,5 @@ bool ActionTarget::performAction(const std::string& name, const std::shared_ptr<
     action(sender);
     return true;
 }
+
+}  // namespace quil_platform

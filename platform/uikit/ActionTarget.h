@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 class UIView;
 
 // Something a control can send an action to by name (the platform's target-action). Actions are
@@ -25,3 +27,5 @@ protected:
 private:
     std::map<std::string, Action> actions_;
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer) {
     insertSublayer(layer, sublayers_.size());
 }
@@ -26,3 +28,5 @@ void CALayer::removeFromSuperlayer() {
                                   [this](const auto& l) { return l.get() == this; }),
                    siblings.end());
 }
+
+}  // namespace quil_platform

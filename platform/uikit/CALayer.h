@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace quil_platform {
+
 // The drawing layer behind every view. Its properties start at the platform's defaults.
 class CALayer : public std::enable_shared_from_this<CALayer> {
 public:
@@ -38,3 +40,5 @@ private:
     std::vector<std::shared_ptr<CALayer>> sublayers_;
     std::weak_ptr<CALayer> superlayer_;
 };
+
+}  // namespace quil_platform

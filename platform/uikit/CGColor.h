@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quil_platform {
+
 // A colour as the graphics layer stores it: components in extended sRGB.
 struct CGColor {
     double red = 0;
@@ -8,3 +10,5 @@ struct CGColor {
     double alpha = 1;
     bool operator==(const CGColor&) const = default;
 };
+
+}  // namespace quil_platform

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace quil_platform {
+
 // A bitmap as the graphics layer holds it: its size in pixels and, for images drawn as one
 // filled rectangle, the fill colour. Images made from one another share it.
 class CGImage {
@@ -20,3 +22,5 @@ private:
     int height_;
     std::optional<CGColor> fillColor_;
 };
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
+namespace quil_platform {
+
 namespace {
 std::string describe(const LayoutValue& value) {
     if (value.isNull()) return "null";
@@ -103,3 +105,5 @@ std::vector<std::string> ControlAttributes::commaSeparated(const std::string& te
     pieces.push_back(text.substr(start));
     return pieces;
 }
+
+}  // namespace quil_platform

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 class UIFont;
 class UIView;
 
@@ -46,3 +48,5 @@ public:
 
     [[noreturn]] static void invalid(const UIView& view, const std::string& key, const LayoutValue& value);
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 using CGFloat = double;
 
 struct CGPoint {
@@ -56,3 +58,5 @@ struct CGRect {
 
     bool operator==(const CGRect&) const = default;
 };
+
+}  // namespace quil_platform

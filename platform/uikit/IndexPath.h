@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace quil_platform {
+
 // The position of a row in a table or of an item in a collection: a section and the row (item)
 // inside it. Ordered by section, then row.
 struct IndexPath {
@@ -20,9 +22,11 @@ struct IndexPath {
     auto operator<=>(const IndexPath&) const = default;
 };
 
+}  // namespace quil_platform
+
 template <>
-struct std::hash<IndexPath> {
-    std::size_t operator()(const IndexPath& path) const noexcept {
+struct std::hash<quil_platform::IndexPath> {
+    std::size_t operator()(const quil_platform::IndexPath& path) const noexcept {
         const auto section = static_cast<std::uint64_t>(static_cast<std::uint32_t>(path.section));
         return std::hash<std::uint64_t>()((section << 32) | static_cast<std::uint32_t>(path.item));
     }

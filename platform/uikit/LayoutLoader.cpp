@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace quil_platform {
+
 namespace {
 using Json = nlohmann::json;
 
@@ -311,3 +313,5 @@ LayoutLoader::Builder LayoutLoader::builder(const std::string& name, const std::
         return loadDocument(context, **document, owner);
     };
 }
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 class Bundle;
 class NibOwner;
 class UIView;
@@ -60,3 +62,5 @@ public:
     // Whether `bundle` holds the layout file `name`.
     static bool hasLayout(const std::string& name, const std::shared_ptr<Bundle>& bundle);
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace quil_platform {
+
 namespace {
 template <typename T>
 std::optional<T> get(const LayoutValue::Storage& storage) {
@@ -33,3 +35,5 @@ std::optional<UIColor> LayoutValue::asColor() const { return get<UIColor>(storag
 std::optional<CGPoint> LayoutValue::asPoint() const { return get<CGPoint>(storage_); }
 std::optional<CGSize> LayoutValue::asSize() const { return get<CGSize>(storage_); }
 std::optional<CGRect> LayoutValue::asRect() const { return get<CGRect>(storage_); }
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+namespace quil_platform {
+
 // A value that a layout file assigns to a view by key (`setValueForKey`). Null clears.
 class LayoutValue {
 public:
@@ -37,3 +39,5 @@ public:
 private:
     Storage storage_;
 };
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+namespace quil_platform {
+
 namespace {
 std::string number(std::size_t value) { return std::to_string(value); }
 std::string number(int value) { return std::to_string(value); }
@@ -84,3 +86,5 @@ IndexPath ListInsertion::map(const IndexPath& path) const {
     }
     return IndexPath{path.section, mapped};
 }
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 // Inserting rows (items) that a table's (collection's) data source already counts: the platform's
 // count checks, and where the elements shown before the insertion sit after it.
 class ListInsertion {
@@ -35,3 +37,5 @@ private:
 
     std::map<int, std::vector<int>> insertedBySection_;  // final positions, ascending
 };
+
+}  // namespace quil_platform

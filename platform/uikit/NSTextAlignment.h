@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 // How a label or a text field places its text on a line. `natural` follows the text's own
 // direction; `justified` stretches every full line.
 enum class NSTextAlignment { left, center, right, justified, natural };
@@ -26,3 +28,5 @@ inline std::optional<NSTextAlignment> textAlignmentNamed(const std::string& name
     }
     return std::nullopt;
 }
+
+}  // namespace quil_platform

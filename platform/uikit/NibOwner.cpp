@@ -2,7 +2,11 @@
 
 #include "platform/uikit/UIView.h"
 
+namespace quil_platform {
+
 bool NibOwner::connectOutlet(const std::string& name, const std::shared_ptr<UIView>& view) {
     auto it = outlets_.find(name);
     return it != outlets_.end() && it->second(view);
 }
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 class UIView;
 
 // An object that a layout file connects to: outlets bound by name, actions by name, and the
@@ -51,3 +53,5 @@ protected:
 private:
     std::map<std::string, std::function<bool(const std::shared_ptr<UIView>&)>> outlets_;
 };
+
+}  // namespace quil_platform

@@ -18,6 +18,8 @@
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIView.h"
 
+namespace quil_platform {
+
 void PlatformViewClasses::registerAll() {
     LayoutLoader::registerClass<UIView>("UIView");
     LayoutLoader::registerClass<UIControl>("UIControl");
@@ -36,3 +38,5 @@ void PlatformViewClasses::registerAll() {
     UIActivityIndicatorView::registerWithLoader();
     UIRefreshControl::registerWithLoader();
 }
+
+}  // namespace quil_platform

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace quil_platform {
+
 // The registrations and the waiting views of a table or collection: per reuse identifier, the
 // function that makes a new view and the views that left the screen and wait to be reused.
 template <class View>
@@ -83,3 +85,5 @@ private:
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::vector<std::shared_ptr<View>>> waiting_;
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include "platform/uikit/LayoutLoader.h"
 
+namespace quil_platform {
+
 namespace {
 std::optional<UIActivityIndicatorViewStyle> styleNamed(const std::string& name) {
     if (name == "whiteLarge") return UIActivityIndicatorViewStyle::whiteLarge;
@@ -68,3 +70,5 @@ bool UIActivityIndicatorView::setValueForKey(const std::string& key, const Layou
     }
     return true;
 }
+
+}  // namespace quil_platform

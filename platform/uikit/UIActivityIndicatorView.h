@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 enum class UIActivityIndicatorViewStyle { whiteLarge, white, gray, medium, large };
 
 // A spinner. With `hidesWhenStopped` (the default) it is hidden whenever it is not animating,
@@ -43,3 +45,5 @@ private:
     bool animating_ = false;
     bool hidesWhenStopped_ = true;
 };
+
+}  // namespace quil_platform

@@ -3,6 +3,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/uikit/UIKitRuntime.h"
 
+namespace quil_platform {
+
 UIApplication& UIApplication::shared() {
     static UIApplication application;
     return application;
@@ -13,3 +15,5 @@ UIUserInterfaceLayoutDirection UIApplication::userInterfaceLayoutDirection() {
     return Runtime::shared().send<UIUserInterfaceLayoutDirection, UIApplication*>(
         runtimeClassName, layoutDirectionSelector, this);
 }
+
+}  // namespace quil_platform

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace quil_platform {
+
 enum class UIUserInterfaceLayoutDirection { leftToRight, rightToLeft };
 
 // The running application. Its layout direction is answered through the object runtime, selector
@@ -31,3 +33,5 @@ private:
 
     UIUserInterfaceLayoutDirection systemDirection_ = UIUserInterfaceLayoutDirection::leftToRight;
 };
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 
+namespace quil_platform {
+
 UIBarButtonItem::UIBarButtonItem(std::shared_ptr<UIImage> image, UIBarButtonItemStyle style,
                                  const std::shared_ptr<ActionTarget>& target, std::string action)
     : style_(style), target_(target), action_(std::move(action)) {
@@ -27,3 +29,5 @@ void UIBarButtonItem::simulateTap() {
         std::abort();
     }
 }
+
+}  // namespace quil_platform

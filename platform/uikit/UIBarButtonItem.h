@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 class ActionTarget;
 
 enum class UIBarButtonItemStyle { plain, done };
@@ -35,3 +37,5 @@ private:
     std::weak_ptr<ActionTarget> target_;
     std::string action_;
 };
+
+}  // namespace quil_platform

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 class UIImage;
 
 // An item shown on a bar: a title and an image.
@@ -26,3 +28,5 @@ private:
     bool enabled_ = true;
     int tag_ = 0;
 };
+
+}  // namespace quil_platform

@@ -8,6 +8,8 @@
 
 #include <cctype>
 
+namespace quil_platform {
+
 namespace {
 template <class T>
 void store(std::map<UIControlState, T>& values, UIControlState state, std::optional<T> value) {
@@ -119,3 +121,5 @@ bool UIButton::setValueForKey(const std::string& key, const LayoutValue& value) 
     return setStateValue(key, value) || UIControl::setValueForKey(key, value) ||
            UIKitRuntime::setValueForKey(*this, "UIButton", key, value);
 }
+
+}  // namespace quil_platform

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 class UIFont;
 class UIImage;
 
@@ -72,3 +74,5 @@ private:
     std::map<UIControlState, std::shared_ptr<UIImage>> images_;
     std::shared_ptr<UIFont> titleFont_;
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include "platform/uikit/LayoutLoader.h"
 
+namespace quil_platform {
+
 UICollectionReusableView::UICollectionReusableView() : UICollectionReusableView(CGRect(0, 0, 50, 50)) {}
 
 UICollectionReusableView::UICollectionReusableView(CGRect frame) : UIView(frame) {}
@@ -26,3 +28,5 @@ bool UICollectionReusableView::setValueForKey(const std::string& key, const Layo
     }
     return UIView::setValueForKey(key, value);
 }
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 // A view a collection view reuses: the base of cells and of supplementary views (section headers
 // and footers). Views loaded from a layout file are their own owners: their subviews' outlets
 // bind to them. A reused view keeps its state.
@@ -38,3 +40,5 @@ public:
 private:
     std::string reuseIdentifier_;
 };
+
+}  // namespace quil_platform

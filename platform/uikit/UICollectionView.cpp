@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 namespace {
 constexpr ListInsertion::Nouns collectionNouns{"collection view", "item"};
 }  // namespace
@@ -412,3 +414,5 @@ bool UICollectionView::setValueForKey(const std::string& key, const LayoutValue&
     }
     return true;
 }
+
+}  // namespace quil_platform

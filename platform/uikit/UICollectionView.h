@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 class Bundle;
 class ListInsertion;
 
@@ -156,3 +158,5 @@ private:
     bool inLayout_ = false;
     bool allowsSelection_ = true;
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include "platform/uikit/LayoutLoader.h"
 
+namespace quil_platform {
+
 void UICollectionViewCell::registerWithLoader() {
     LayoutLoader::registerClass<UICollectionViewCell>("UICollectionViewCell");
 }
@@ -11,3 +13,5 @@ void UICollectionViewCell::prepareForReuse() {
     setSelected(false);
     setHighlighted(false);
 }
+
+}  // namespace quil_platform

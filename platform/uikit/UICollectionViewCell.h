@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace quil_platform {
+
 // An item of a collection view.
 class UICollectionViewCell : public UICollectionReusableView {
 public:
@@ -25,3 +27,5 @@ private:
     bool selected_ = false;
     bool highlighted_ = false;
 };
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 class UICollectionView;
 class UICollectionViewCell;
 class UICollectionReusableView;
@@ -30,3 +32,5 @@ inline std::shared_ptr<UICollectionReusableView> UICollectionViewDataSource::vie
     UICollectionView&, const std::string&, const IndexPath&) {
     return nullptr;
 }
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 class UICollectionView;
 class UICollectionViewCell;
 class UICollectionReusableView;
@@ -33,3 +35,5 @@ inline void UICollectionViewDelegate::willDisplaySupplementaryView(UICollectionV
                                                                    const std::string&, const IndexPath&) {}
 inline void UICollectionViewDelegate::didSelectItemAt(UICollectionView&, const IndexPath&) {}
 inline void UICollectionViewDelegate::didDeselectItemAt(UICollectionView&, const IndexPath&) {}
+
+}  // namespace quil_platform

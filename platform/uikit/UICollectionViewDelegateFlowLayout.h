@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace quil_platform {
+
 class UICollectionViewLayout;
 
 // The collection delegate that a flow layout asks for per-item sizes and per-section metrics.
@@ -50,3 +52,5 @@ inline std::optional<CGSize> UICollectionViewDelegateFlowLayout::referenceSizeFo
     UICollectionView&, UICollectionViewLayout&, int) {
     return std::nullopt;
 }
+
+}  // namespace quil_platform

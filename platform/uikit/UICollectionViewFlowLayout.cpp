@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 namespace {
 // Lets a line take an item whose width fits up to rounding.
 constexpr CGFloat fitTolerance = 1e-9;
@@ -299,3 +301,5 @@ bool UICollectionViewFlowLayout::setValueForKey(const std::string& key, const La
     }
     return true;
 }
+
+}  // namespace quil_platform

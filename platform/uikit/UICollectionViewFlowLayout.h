@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 class UICollectionViewDelegateFlowLayout;
 
 enum class UICollectionViewScrollDirection { vertical, horizontal };
@@ -115,3 +117,5 @@ private:
     CGSize preparedViewSize_;
     bool valid_ = false;
 };
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <map>
 #include <mutex>
 
+namespace quil_platform {
+
 namespace {
 struct LayoutClasses {
     LayoutClasses() {
@@ -66,3 +68,5 @@ std::shared_ptr<UICollectionViewLayout> UICollectionViewLayout::make(const std::
     }
     return factory ? factory() : nullptr;
 }
+
+}  // namespace quil_platform

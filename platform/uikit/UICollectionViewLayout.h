@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 class UICollectionView;
 
 // Decides where the elements of a collection view go. The collection view owns its layout; the
@@ -56,3 +58,5 @@ public:
 private:
     std::weak_ptr<UICollectionView> collectionView_;
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace quil_platform {
+
 UICollectionViewLayoutAttributes::UICollectionViewLayoutAttributes(UICollectionElementCategory category,
                                                                    std::optional<std::string> kind,
                                                                    IndexPath path)
@@ -26,3 +28,5 @@ UICollectionViewLayoutAttributes UICollectionViewLayoutAttributes::forDecoration
 void UICollectionViewLayoutAttributes::setCenter(CGPoint center) {
     frame.origin = CGPoint{center.x - frame.width() / 2, center.y - frame.height() / 2};
 }
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 enum class UICollectionElementCategory { cell, supplementaryView, decorationView };
 
 // Where a layout puts one element of a collection view. A value: copying gives an independent
@@ -41,3 +43,5 @@ private:
     UICollectionElementCategory category_ = UICollectionElementCategory::cell;
     std::optional<std::string> kind_;
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include "platform/uikit/CGColor.h"
 
+namespace quil_platform {
+
 // A colour: red, green, blue and alpha in extended sRGB (0...1 for ordinary colours).
 class UIColor {
 public:
@@ -35,3 +37,5 @@ private:
     double blue_ = 0;
     double alpha_ = 0;
 };
+
+}  // namespace quil_platform

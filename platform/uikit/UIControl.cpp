@@ -9,6 +9,8 @@
 #include <iostream>
 #include <typeinfo>
 
+namespace quil_platform {
+
 namespace {
 constexpr UIControlEvents allEvents[] = {
     UIControlEvents::touchUpInside,  UIControlEvents::valueChanged,
@@ -159,3 +161,5 @@ bool UIControl::setValueForKey(const std::string& key, const LayoutValue& value)
     }
     return true;
 }
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 class ActionTarget;
 
 enum class UIControlEvents {
@@ -91,3 +93,5 @@ private:
     bool highlighted_ = false;
     UIControlContentHorizontalAlignment contentAlignment_ = UIControlContentHorizontalAlignment::center;
 };
+
+}  // namespace quil_platform

@@ -3,6 +3,8 @@
 #include "platform/foundation/UUID.h"
 #include "platform/foundation/UserDefaults.h"
 
+namespace quil_platform {
+
 UIDevice& UIDevice::current() {
     static UIDevice device(UserDefaults::standard());
     return device;
@@ -24,3 +26,5 @@ std::optional<std::string> UIDevice::identifierForVendor() {
 void UIDevice::resetIdentifierForVendor() {
     defaults_.removeObject(identifierForVendorKey);
 }
+
+}  // namespace quil_platform

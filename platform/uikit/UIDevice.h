@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 class UserDefaults;
 
 // The device the application runs on.
@@ -29,3 +31,5 @@ public:
 private:
     UserDefaults& defaults_;
 };
+
+}  // namespace quil_platform

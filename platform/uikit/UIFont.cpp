@@ -5,6 +5,8 @@
 #include <array>
 #include <algorithm>
 
+namespace quil_platform {
+
 namespace {
 constexpr std::array<const char*, 10> systemFaces = {
     ".SFUI-Light", ".SFUI-Regular", ".SFUI-Medium", ".SFUI-Semibold", ".SFUI-Bold",
@@ -56,3 +58,5 @@ std::shared_ptr<UIFont> UIFont::boldSystemFont(CGFloat size) { return systemFont
 std::shared_ptr<UIFont> UIFont::defaultFont() { return systemFont(17); }
 
 std::shared_ptr<UIFont> UIFont::withSize(CGFloat size) const { return make(fontName_, size); }
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 enum class UIFontWeight { light, regular, medium, semibold, bold };
 
 // A typeface at a point size. Fonts are immutable and shared.
@@ -38,3 +40,5 @@ private:
     std::string fontName_;
     CGFloat pointSize_;
 };
+
+}  // namespace quil_platform

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quil::inline platform {
+namespace quil_platform {
 
 // A gesture a view reacts to. Headless, only whether it is enabled matters: the simulated gesture
 // that it stands for does nothing while it is disabled.
@@ -13,4 +13,4 @@ private:
     bool enabled_ = true;
 };
 
-}  // namespace quil::inline platform
+}  // namespace quil_platform

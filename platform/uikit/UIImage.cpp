@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace quil_platform {
+
 namespace {
 struct PixelSize {
     int width;
@@ -143,3 +145,5 @@ CGSize UIImage::size() const {
             return pointSize_;
     }
 }
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 class Bundle;
 
 enum class UIImageOrientation { up, down, left, right, upMirrored, downMirrored, leftMirrored, rightMirrored };
@@ -53,3 +55,5 @@ private:
     std::string name_;
     CGSize pointSize_;
 };
+
+}  // namespace quil_platform

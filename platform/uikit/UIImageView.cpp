@@ -4,6 +4,8 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIKitRuntime.h"
 
+namespace quil_platform {
+
 namespace {
 constexpr UIViewContentMode allModes[] = {UIViewContentMode::scaleToFill, UIViewContentMode::scaleAspectFit,
                                           UIViewContentMode::scaleAspectFill, UIViewContentMode::center,
@@ -47,3 +49,5 @@ bool UIImageView::setValueForKey(const std::string& key, const LayoutValue& valu
     }
     return true;
 }
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 class UIImage;
 
 // How a view fits its content into its bounds.
@@ -36,3 +38,5 @@ private:
     std::shared_ptr<UIImage> image_;
     UIViewContentMode contentMode_ = UIViewContentMode::scaleToFill;
 };
+
+}  // namespace quil_platform

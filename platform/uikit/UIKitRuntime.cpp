@@ -8,6 +8,8 @@
 
 #include <cctype>
 
+namespace quil_platform {
+
 namespace {
 template <class View>
 void installLayoutSubviews(Runtime& runtime, const std::string& cls) {
@@ -52,3 +54,5 @@ bool UIKitRuntime::setValueForKey(UIView& view, const std::string& platformClass
     runtime.send<void, UIView*, const LayoutValue&>(cls, selector, &view, value);
     return true;
 }
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace quil_platform {
+
 class UIView;
 
 // The platform classes as the object runtime knows them. Registration is lazy and repeated on
@@ -30,3 +32,5 @@ public:
     static bool setValueForKey(UIView& view, const std::string& platformClass, const std::string& key,
                                const LayoutValue& value);
 };
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIKitRuntime.h"
 
+namespace quil_platform {
+
 UILabel::UILabel() : UILabel(CGRect()) {}
 
 UILabel::UILabel(CGRect frame) : UIView(frame), font_(UIFont::defaultFont()) { UIKitRuntime::registerClasses(); }
@@ -34,3 +36,5 @@ bool UILabel::setValueForKey(const std::string& key, const LayoutValue& value) {
     }
     return true;
 }
+
+}  // namespace quil_platform

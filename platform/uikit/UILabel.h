@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 class UIFont;
 
 // A read-only text. `layoutSubviews` dispatches through the object runtime (class "UILabel",
@@ -53,3 +55,5 @@ private:
     int numberOfLines_ = 1;
     bool enabled_ = true;
 };
+
+}  // namespace quil_platform

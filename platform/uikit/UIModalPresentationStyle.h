@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 // How a presented view controller covers its presenter; raw values as the platform numbers them.
 enum class UIModalPresentationStyle {
     fullScreen = 0,
@@ -44,3 +46,5 @@ inline std::string toString(UIModalPresentationStyle style) {
 inline bool hidesPresenter(UIModalPresentationStyle style) {
     return style == UIModalPresentationStyle::fullScreen || style == UIModalPresentationStyle::currentContext;
 }
+
+}  // namespace quil_platform

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <set>
 
+namespace quil_platform {
+
 namespace {
 // The navigation controller's own view: its content subview always fills it.
 class NavigationContainerView : public UIView {
@@ -168,3 +170,5 @@ void UINavigationController::showContent(const std::shared_ptr<UIViewController>
     content->setFrame(container->bounds());
     if (content->superview() != container) container->addSubview(content);
 }
+
+}  // namespace quil_platform

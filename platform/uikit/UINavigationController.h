@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace quil_platform {
+
 // A stack of view controllers, the top one shown. The stack owns its controllers (they are its
 // children); a popped controller is released at once unless the caller keeps the result.
 //
@@ -46,7 +48,7 @@ public:
     void setViewControllers(const std::vector<std::shared_ptr<UIViewController>>& viewControllers, bool animated);
 
     // The swipe from the leading edge that pops the top controller; enabled until a screen says not.
-    const std::shared_ptr<quil::UIGestureRecognizer>& interactivePopGestureRecognizer() const {
+    const std::shared_ptr<UIGestureRecognizer>& interactivePopGestureRecognizer() const {
         return interactivePopGestureRecognizer_;
     }
     // A person swipes back from the leading edge: pops, animated, while the gesture is enabled and
@@ -72,6 +74,8 @@ private:
     void requirePushable(const std::shared_ptr<UIViewController>& viewController) const;
 
     bool navigationBarHidden_ = false;
-    std::shared_ptr<quil::UIGestureRecognizer> interactivePopGestureRecognizer_ =
-        std::make_shared<quil::UIGestureRecognizer>();
+    std::shared_ptr<UIGestureRecognizer> interactivePopGestureRecognizer_ =
+        std::make_shared<UIGestureRecognizer>();
 };
+
+}  // namespace quil_platform

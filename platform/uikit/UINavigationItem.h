@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 class UIBarButtonItem;
 
 // What a view controller shows on the navigation bar while it is on top.
@@ -24,3 +26,5 @@ private:
     std::shared_ptr<UIBarButtonItem> right_;
     bool hidesBackButton_ = false;
 };
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace quil_platform {
+
 UIRefreshControl::UIRefreshControl() = default;
 
 void UIRefreshControl::registerWithLoader() { LayoutLoader::registerClass<UIRefreshControl>("UIRefreshControl"); }
@@ -18,3 +20,5 @@ void UIRefreshControl::simulatePullToRefresh() {
     refreshing_ = true;
     sendActions(UIControlEvents::valueChanged);
 }
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 // The control at the top of a scroll view that a pull reveals: a pull makes it refresh and sends
 // valueChanged; the owner ends the refreshing when its data arrives. It works both as a scroll
 // view's `refreshControl` and as a plain subview of one.
@@ -34,3 +36,5 @@ private:
     bool refreshing_ = false;
     std::optional<std::string> attributedTitle_;
 };
+
+}  // namespace quil_platform

@@ -1,6 +1,10 @@
 #include "platform/uikit/UIScreen.h"
 
+namespace quil_platform {
+
 UIScreen& UIScreen::main() {
     static UIScreen screen;
     return screen;
 }
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include "platform/uikit/Geometry.h"
 
+namespace quil_platform {
+
 // The device's screen: 375 x 812 points at scale 3 unless a test or host sets otherwise.
 class UIScreen {
 public:
@@ -18,3 +20,5 @@ private:
     CGFloat scale_ = 3;
     CGRect bounds_{0, 0, 375, 812};
 };
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace quil_platform {
+
 namespace {
 std::string withoutIsPrefix(const std::string& key) {
     if (key.size() > 2 && key.compare(0, 2, "is") == 0 && std::isupper(static_cast<unsigned char>(key[2]))) {
@@ -110,3 +112,5 @@ bool UIScrollView::setValueForKey(const std::string& key, const LayoutValue& val
     }
     return true;
 }
+
+}  // namespace quil_platform

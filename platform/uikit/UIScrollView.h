@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 class UIRefreshControl;
 
 // A view whose bounds origin is the content offset: its subviews sit in content coordinates and
@@ -84,3 +86,5 @@ private:
     bool showsVerticalIndicator_ = true;
     bool showsHorizontalIndicator_ = true;
 };
+
+}  // namespace quil_platform

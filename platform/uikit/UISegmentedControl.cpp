@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 UISegmentedControl::UISegmentedControl(const std::vector<std::string>& titles) : titles_(titles) {}
 
 void UISegmentedControl::insertSegment(const std::string& title, int index) {
@@ -105,3 +107,5 @@ bool UISegmentedControl::setValueForKey(const std::string& key, const LayoutValu
     }
     return true;
 }
+
+}  // namespace quil_platform

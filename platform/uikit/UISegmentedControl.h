@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+namespace quil_platform {
+
 class UIFont;
 class UIImage;
 
@@ -70,3 +72,5 @@ private:
     std::map<std::tuple<UIControlState, UIControlState, UIBarMetrics>, std::shared_ptr<UIImage>> dividerImages_;
     std::map<UIControlState, TextAttributes> titleAttributes_;
 };
+
+}  // namespace quil_platform

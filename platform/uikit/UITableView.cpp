@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quil_platform {
+
 namespace {
 constexpr CGFloat defaultRowHeight = 44;
 constexpr ListInsertion::Nouns tableNouns{"table view", "row"};
@@ -477,3 +479,5 @@ bool UITableView::setValueForKey(const std::string& key, const LayoutValue& valu
     }
     return true;
 }
+
+}  // namespace quil_platform

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 class Bundle;
 class ListInsertion;
 
@@ -180,3 +182,5 @@ private:
     bool inLayout_ = false;
     bool allowsSelection_ = true;
 };
+
+}  // namespace quil_platform

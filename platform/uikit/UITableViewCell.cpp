@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace quil_platform {
+
 namespace {
 std::optional<UITableViewCellSelectionStyle> selectionStyleNamed(const std::string& name) {
     if (name == "none") return UITableViewCellSelectionStyle::none;
@@ -48,3 +50,5 @@ bool UITableViewCell::setValueForKey(const std::string& key, const LayoutValue& 
     }
     return true;
 }
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 enum class UITableViewCellSelectionStyle { none, blue, gray, defaultStyle };
 
 // A row of a table. Cells loaded from a layout file are their own owners: the outlets of their
@@ -46,3 +48,5 @@ private:
     bool selected_ = false;
     bool highlighted_ = false;
 };
+
+}  // namespace quil_platform

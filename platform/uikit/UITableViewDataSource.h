@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace quil_platform {
+
 class UITableView;
 class UITableViewCell;
 
@@ -19,3 +21,5 @@ public:
 };
 
 inline int UITableViewDataSource::numberOfSections(UITableView&) { return 1; }
+
+}  // namespace quil_platform

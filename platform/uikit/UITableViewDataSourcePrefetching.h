@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace quil_platform {
+
 class UITableView;
 
 // Told ahead of time about rows that are about to enter the viewport: the rows of the next
@@ -14,3 +16,5 @@ public:
 
     virtual void prefetchRowsAt(UITableView& tableView, const std::vector<IndexPath>& indexPaths) = 0;
 };
+
+}  // namespace quil_platform

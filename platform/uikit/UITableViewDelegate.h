@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+namespace quil_platform {
+
 class UITableView;
 class UITableViewCell;
 
@@ -33,3 +35,5 @@ inline void UITableViewDelegate::willDisplayCell(UITableView&, const std::shared
                                                  const IndexPath&) {}
 inline void UITableViewDelegate::didSelectRowAt(UITableView&, const IndexPath&) {}
 inline void UITableViewDelegate::didDeselectRowAt(UITableView&, const IndexPath&) {}
+
+}  // namespace quil_platform

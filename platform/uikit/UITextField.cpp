@@ -8,6 +8,8 @@
 #include "platform/uikit/UIKitRuntime.h"
 #include "platform/uikit/UITextFieldDelegate.h"
 
+namespace quil_platform {
+
 namespace {
 // The one field that is editing, if any.
 std::weak_ptr<UITextField>& currentEditor() {
@@ -254,3 +256,5 @@ bool UITextField::setValueForKey(const std::string& key, const LayoutValue& valu
     }
     return true;
 }
+
+}  // namespace quil_platform

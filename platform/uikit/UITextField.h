@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 class UIFont;
 class UITextFieldDelegate;
 
@@ -135,3 +137,5 @@ private:
     std::weak_ptr<UITextFieldDelegate> delegate_;
     bool firstResponder_ = false;
 };
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
+
 class UITextField;
 
 // What a text field asks and tells its delegate. Every operation has the platform's default, so a
@@ -26,3 +28,5 @@ public:
     // Whether the Return key does its default: sending editingDidEndOnExit.
     virtual bool textFieldShouldReturn(const std::shared_ptr<UITextField>&) { return true; }
 };
+
+}  // namespace quil_platform

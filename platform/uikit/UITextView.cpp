@@ -4,6 +4,8 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIKitRuntime.h"
 
+namespace quil_platform {
+
 namespace {
 std::shared_ptr<UIFont> defaultTextViewFont() { return UIFont::systemFont(12); }
 }  // namespace
@@ -30,3 +32,5 @@ bool UITextView::setValueForKey(const std::string& key, const LayoutValue& value
     }
     return true;
 }
+
+}  // namespace quil_platform

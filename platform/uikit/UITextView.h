@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 class UIFont;
 
 // A multi-line text, editable unless turned off.
@@ -42,3 +44,5 @@ private:
     NSTextAlignment textAlignment_ = NSTextAlignment::natural;
     bool editable_ = true;
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 namespace {
 double& recordedAnimationDuration() {
     static double duration = 0;
@@ -180,3 +182,5 @@ void UIView::animate(double duration, const std::function<void()>& animations,
 }
 
 double UIView::lastAnimationDuration() { return recordedAnimationDuration(); }
+
+}  // namespace quil_platform

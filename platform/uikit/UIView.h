@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 class NibOwner;
 class UIViewController;
 
@@ -133,3 +135,5 @@ private:
     bool needsLayout_ = true;
     UISemanticContentAttribute semanticContentAttribute_;
 };
+
+}  // namespace quil_platform

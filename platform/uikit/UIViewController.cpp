@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 UIViewController::UIViewController(std::string nibName, std::shared_ptr<Bundle> bundle)
     : nibName_(std::move(nibName)), nibBundle_(std::move(bundle)) {
     declareOutlet("view", viewOutlet_);
@@ -225,3 +227,5 @@ std::shared_ptr<UIViewController> UIViewController::presentingViewController() c
     }
     return nullptr;
 }
+
+}  // namespace quil_platform

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 class Bundle;
 class UINavigationController;
 class UINavigationItem;
@@ -130,3 +132,5 @@ private:
     bool presenterHidden_ = false;
     bool appearedBefore_ = false;  // presenting this controller made the presenter disappear
 };
+
+}  // namespace quil_platform

@@ -3,6 +3,8 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIViewController.h"
 
+namespace quil_platform {
+
 namespace {
 // Layout asked for during a pass (a table reloaded by its delegate while showing rows, a view
 // marking its superview) is done in the same batch, as the platform does before it draws; a view
@@ -82,3 +84,5 @@ void UIWindow::layoutSubviews() {
     for (const auto& subview : subviews())
         if (subview->owningViewController()) subview->setFrame(bounds());
 }
+
+}  // namespace quil_platform

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace quil_platform {
+
 class UIViewController;
 
 // The root of a view hierarchy: it holds the root view controller, whose view fills it, and runs
@@ -45,3 +47,5 @@ private:
     RunLoop::ObserverId layoutObserver_ = 0;
     bool visible_ = false;
 };
+
+}  // namespace quil_platform

@@ -3,6 +3,8 @@
 #include "platform/uikit/PlatformViewClasses.h"
 #include "platform/uikit/UIView.h"
 
+namespace quil_platform {
+
 ViewClassRegistry& ViewClassRegistry::shared() {
     static ViewClassRegistry registry;
     static std::once_flag platformClassesAdded;
@@ -37,3 +39,5 @@ std::shared_ptr<UIView> ViewClassRegistry::make(const std::string& className) co
     }
     return factory ? factory() : nullptr;
 }
+
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 
+namespace quil_platform {
+
 class UIView;
 
 // The view classes that layout files may name, each with the function that creates an instance.
@@ -32,3 +34,5 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Factory> factories_;
 };
+
+}  // namespace quil_platform

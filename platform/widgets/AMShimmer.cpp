@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 namespace {
 
 struct ShimmerState {
@@ -42,3 +44,5 @@ bool AMShimmer::isToLastView(const UIView& view) {
     auto state = stateOf(view);
     return state && state->isToLastView;
 }
+
+}  // namespace quil_platform

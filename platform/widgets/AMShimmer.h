@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+namespace quil_platform {
+
 class UIView;
 
 // The moving highlight drawn over a view while its content loads. The state is kept per view, on
@@ -20,3 +22,5 @@ public:
     static bool isExcepted(const UIView& view, const UIView& subview);
     static bool isToLastView(const UIView& view);
 };
+
+}  // namespace quil_platform

@@ -2,6 +2,8 @@
 
 #include "platform/uikit/UILabel.h"
 
+namespace quil_platform {
+
 DropDown::DropDown() {
     setBackgroundColor(UIColor::white());
     layer()->cornerRadius = cornerRadius_;
@@ -97,3 +99,5 @@ bool DropDown::simulatePick(int index) {
     if (selectionAction) selectionAction(index, item);
     return true;
 }
+
+}  // namespace quil_platform

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 class UILabel;
 
 // A list of choices that opens next to an anchor view. `show` puts it, one row per item, over the
@@ -79,3 +81,5 @@ private:
     CGFloat cellHeight_ = defaultCellHeight;
     bool visible_ = false;
 };
+
+}  // namespace quil_platform

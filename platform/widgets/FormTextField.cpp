@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace quil_platform {
+
 namespace {
 
 constexpr const char* beganEditing = "formTextFieldBeganEditing";
@@ -146,3 +148,5 @@ bool FormTextField::setValueForKey(const std::string& key, const LayoutValue& va
     }
     return UITextField::setValueForKey(key, value);
 }
+
+}  // namespace quil_platform

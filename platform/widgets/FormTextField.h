@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 // A text field that checks its input and draws its background and border by state:
 //
 //   disabled   the field is disabled
@@ -104,3 +106,5 @@ private:
     std::optional<UIColor> borderColors_[stateCount];
     bool hasEndedEditing_ = false;
 };
+
+}  // namespace quil_platform

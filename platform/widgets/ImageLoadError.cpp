@@ -1,5 +1,7 @@
 #include "platform/widgets/ImageLoadError.h"
 
+namespace quil_platform {
+
 ImageLoadError ImageLoadError::transport(NetworkError error) {
     ImageLoadError result(Kind::transport);
     result.networkError_ = std::move(error);
@@ -21,3 +23,5 @@ std::string ImageLoadError::localizedDescription() const {
     }
     return "The image did not load.";
 }
+
+}  // namespace quil_platform

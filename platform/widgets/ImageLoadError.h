@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 // Why a remote image did not load.
 class ImageLoadError {
 public:
@@ -32,3 +34,5 @@ private:
     std::optional<int> statusCode_;
     std::optional<NetworkError> networkError_;
 };
+
+}  // namespace quil_platform

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+namespace quil_platform {
+
 namespace {
 
 using LoadId = std::uint64_t;
@@ -188,3 +190,5 @@ std::shared_ptr<UIImage> RemoteImageLoader::cachedImage(const URL& url) {
 void RemoteImageLoader::clearCache() { engine().cache().clear(); }
 
 void RemoteImageLoader::setTimeout(std::chrono::milliseconds timeout) { engine().setTimeout(timeout); }
+
+}  // namespace quil_platform

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+namespace quil_platform {
+
 class UIImage;
 class UIImageView;
 
@@ -45,3 +47,5 @@ private:
     class Engine;
     static Engine& engine();
 };
+
+}  // namespace quil_platform

@@ -1,5 +1,7 @@
 #include "platform/widgets/SVProgressHUD.h"
 
+namespace quil_platform {
+
 namespace {
 
 struct HUDState {
@@ -32,3 +34,5 @@ void SVProgressHUD::dismiss() {
 bool SVProgressHUD::isVisible() { return hud().visible; }
 
 const std::optional<std::string>& SVProgressHUD::status() { return hud().status; }
+
+}  // namespace quil_platform

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace quil_platform {
+
 // The application-wide progress indicator: one at a time, shown over everything until dismissed.
 // Showing it again replaces its status text; dismissing it when hidden does nothing.
 class SVProgressHUD {
@@ -13,3 +15,5 @@ public:
     static bool isVisible();
     static const std::optional<std::string>& status();
 };
+
+}  // namespace quil_platform

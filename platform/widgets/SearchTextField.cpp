@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace quil::inline platform {
+namespace quil_platform {
 
 namespace {
 
@@ -126,4 +126,4 @@ bool SearchTextField::simulatePickResult(int position) {
     return true;
 }
 
-}  // namespace quil::inline platform
+}  // namespace quil_platform

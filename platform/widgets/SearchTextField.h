@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace quil::inline platform {
+namespace quil_platform {
 
 // A text field that suggests matching entries while a person types. Each edit filters the items:
 // those whose title contains the typed text, ASCII letters compared without case, in item order.
@@ -67,4 +67,4 @@ private:
     std::vector<std::shared_ptr<UILabel>> rows_;
 };
 
-}  // namespace quil::inline platform
+}  // namespace quil_platform

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace quil::inline platform {
+namespace quil_platform {
 
 // One suggestion of a SearchTextField.
 struct SearchTextFieldItem {
@@ -12,4 +12,4 @@ struct SearchTextFieldItem {
     bool operator==(const SearchTextFieldItem&) const = default;
 };
 
-}  // namespace quil::inline platform
+}  // namespace quil_platform

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace quil::inline platform {
+namespace quil_platform {
 
 // How a SearchTextField draws its suggestion list: row height, list background, row text.
 struct SearchTextFieldTheme {
@@ -26,4 +26,4 @@ struct SearchTextFieldTheme {
     }
 };
 
-}  // namespace quil::inline platform
+}  // namespace quil_platform

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace quil_platform {
+
 namespace {
 
 struct SkeletonState {
@@ -67,3 +69,5 @@ std::optional<UIColor> skeletonColor(const UIView& view) {
     if (!state) return std::nullopt;
     return state->color;
 }
+
+}  // namespace quil_platform

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace quil_platform {
+
 class UIView;
 
 // The loading placeholder ("skeleton") drawn over a view and its content while its data has not
@@ -35,3 +37,5 @@ bool isCoveredBySkeleton(const UIView& view);
 bool isSkeletonAnimated(const UIView& view);
 // The colour of the view's skeleton; nothing when it shows none.
 std::optional<UIColor> skeletonColor(const UIView& view);
+
+}  // namespace quil_platform

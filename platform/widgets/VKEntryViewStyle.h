@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace quil_platform {
+
 class UIFont;
 
 // How the digit boxes of a VKPinCodeView look. The only kind is `border`: each digit in its own
@@ -25,3 +27,5 @@ struct VKEntryViewStyle {
     UIColor backgroundColor = UIColor::white();
     UIColor selectedBackgroundColor = UIColor::white();
 };
+
+}  // namespace quil_platform

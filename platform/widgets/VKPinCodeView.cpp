@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace quil_platform {
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -156,3 +158,5 @@ void VKPinCodeView::applyStyle(UILabel& box, bool selected) const {
     layer.borderColor = border.cgColor();
     box.setBackgroundColor(selected ? style.selectedBackgroundColor : style.backgroundColor);
 }
+
+}  // namespace quil_platform

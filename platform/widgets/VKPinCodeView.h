@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace quil_platform {
+
 class UIFont;
 class UILabel;
 
@@ -77,3 +79,5 @@ private:
     std::vector<std::shared_ptr<UILabel>> boxes_;
     bool boxesStale_ = true;
 };
+
+}  // namespace quil_platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quil/core/APIRouter.h"
+#include "quil/core/PlatformNames.h"
 #include "quil/core/Result.h"
 #include "quil/core/json/JsonCoding.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/core/enums/RawValue.h"
 
 #include "platform/net/URL.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/core/Result.h"
 
 #include "platform/net/HTTPHeaders.h"

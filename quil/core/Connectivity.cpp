@@ -1,6 +1,7 @@
 #include "quil/core/Connectivity.h"
 
 #include "platform/net/Reachability.h"
+#include "quil/core/PlatformNames.h"
 
 namespace quil {
 

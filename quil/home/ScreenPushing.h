@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIViewController.h"
+#include "quil/core/PlatformNames.h"
 
 #include <memory>
 

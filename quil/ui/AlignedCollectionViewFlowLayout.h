@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/UICollectionViewFlowLayout.h"
+#include "quil/core/PlatformNames.h"
 
 #include <memory>
 #include <optional>

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/uikit/UIBarButtonItem.h"
+#include "quil/core/PlatformNames.h"
 
 #include <memory>
 
+namespace quil_platform {
 class ActionTarget;
 class UIViewController;
+}  // namespace quil_platform
 
 namespace quil {
 

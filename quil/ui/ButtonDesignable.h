@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/uikit/UIButton.h"
+#include "quil/core/PlatformNames.h"
 
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class CAGradientLayer;
+}  // namespace quil_platform
 
 namespace quil {
 

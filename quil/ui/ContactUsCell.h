@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/uikit/UITableViewCell.h"
+#include "quil/core/PlatformNames.h"
 
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIImageView;
 class UILabel;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -2,10 +2,13 @@
 
 #include "platform/uikit/Geometry.h"
 #include "platform/uikit/LayoutValue.h"
+#include "quil/core/PlatformNames.h"
 
 #include <string>
 
+namespace quil_platform {
 class UIView;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
+
+namespace quil_platform {
 class DropDown;
+}  // namespace quil_platform
 
 namespace quil {
 

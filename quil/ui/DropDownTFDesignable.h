@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/UITextField.h"
+#include "quil/core/PlatformNames.h"
 #include "quil/ui/TextFieldPadding.h"
 
 #include <memory>

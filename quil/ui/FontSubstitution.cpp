@@ -8,6 +8,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
+#include "quil/core/PlatformNames.h"
 
 #include <functional>
 

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "quil/core/PlatformNames.h"
+
+namespace quil_platform {
 class UILabel;
 class UITextField;
 class UITextView;
+}  // namespace quil_platform
 
 namespace quil {
 

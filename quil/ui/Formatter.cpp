@@ -1,6 +1,7 @@
 #include "quil/ui/Formatter.h"
 
 #include "platform/foundation/NumberFormatter.h"
+#include "quil/core/PlatformNames.h"
 
 #include <cstdio>
 

@@ -6,7 +6,11 @@
 #include <string>
 #include <type_traits>
 
+#include "quil/core/PlatformNames.h"
+
+namespace quil_platform {
 class NumberFormatter;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/uikit/UIView.h"
+#include "quil/core/PlatformNames.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
+namespace quil_platform {
 class CAGradientLayer;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -5,6 +5,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/widgets/AMShimmer.h"
 #include "platform/widgets/UIImageViewWebCache.h"
+#include "quil/core/PlatformNames.h"
 
 namespace quil {
 

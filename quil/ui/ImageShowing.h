@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "quil/core/PlatformNames.h"
+
+namespace quil_platform {
 class UIImageView;
+}  // namespace quil_platform
 
 namespace quil {
 

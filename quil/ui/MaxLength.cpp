@@ -6,6 +6,7 @@
 #include "platform/uikit/UIKitRuntime.h"
 #include "platform/uikit/ActionTarget.h"
 #include "platform/uikit/UITextField.h"
+#include "quil/core/PlatformNames.h"
 
 #include <algorithm>
 #include <functional>

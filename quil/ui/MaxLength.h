@@ -1,6 +1,10 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
+
+namespace quil_platform {
 class UITextField;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -2,6 +2,7 @@
 
 #include "platform/uikit/ActionTarget.h"
 #include "platform/uikit/UITextField.h"
+#include "quil/core/PlatformNames.h"
 #include "quil/ui/TextFieldPadding.h"
 
 #include <memory>

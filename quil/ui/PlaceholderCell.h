@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIView.h"
 #include "platform/widgets/SkeletonView.h"
+#include "quil/core/PlatformNames.h"
 
 namespace quil {
 

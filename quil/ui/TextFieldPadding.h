@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/uikit/Geometry.h"
+#include "quil/core/PlatformNames.h"
 
 #include <optional>
 
+namespace quil_platform {
 class UITextField;
+}  // namespace quil_platform
 
 namespace quil {
 

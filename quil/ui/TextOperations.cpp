@@ -3,6 +3,7 @@
 #include "platform/foundation/CharacterSet.h"
 #include "platform/foundation/Console.h"
 #include "platform/foundation/TextUtilities.h"
+#include "quil/core/PlatformNames.h"
 
 #include <algorithm>
 #include <optional>

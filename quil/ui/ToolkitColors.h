@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/UIColor.h"
+#include "quil/core/PlatformNames.h"
 
 namespace quil {
 

@@ -2,11 +2,14 @@
 
 #include "platform/uikit/Geometry.h"
 #include "platform/uikit/UIColor.h"
+#include "quil/core/PlatformNames.h"
 
 #include <memory>
 
+namespace quil_platform {
 class CAGradientLayer;
 class UIView;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -7,6 +7,7 @@
 #include "platform/uikit/UIView.h"
 #include "platform/widgets/SVProgressHUD.h"
 #include "quil/core/APICLient.h"
+#include "quil/core/PlatformNames.h"
 #include "quil/core/localization/Localized.h"
 #include "quil/ui/BackBarButtonItem.h"
 

@@ -3,7 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include "quil/core/PlatformNames.h"
+
+namespace quil_platform {
 class UIViewController;
+}  // namespace quil_platform
 
 namespace quil {
 

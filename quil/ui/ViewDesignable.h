@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/UIView.h"
+#include "quil/core/PlatformNames.h"
 
 #include <optional>
 #include <string>

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/wedding/provider-list/WeddingProvidersListArguments.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIViewController;
+}  // namespace quil_platform
 
 namespace quil {
 

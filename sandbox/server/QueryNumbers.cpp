@@ -1,22 +1,15 @@
 #include "sandbox/server/QueryNumbers.h"
 
-#include <charconv>
+#include <string>
 
 namespace sandbox {
 
-std::optional<long long> integerValue(std::string_view text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
-QueryNumber queryNumber(const RecordedRequest& request, std::string_view name) {
+std::optional<SandboxReply> readNumber(const SandboxRequest& request, const char* name, std::optional<long long>& out) {
     const auto raw = request.queryValue(name);
-    if (!raw) return QueryNumber{};
-    const auto value = integerValue(*raw);
-    return QueryNumber{!value.has_value(), value};
+    if (!raw) return std::nullopt;
+    out = integerValue(*raw);
+    if (!out) return SandboxReply::invalidField(std::string(name) + " must be a number");
+    return std::nullopt;
 }
 
 }  // namespace sandbox

@@ -1,21 +1,25 @@
 #pragma once
 
-#include "sandbox/server/RecordedRequest.h"
+#include "sandbox/server/SandboxReply.h"
+#include "sandbox/server/SandboxRequest.h"
 
+#include <charconv>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace sandbox {
 
-// The whole number `text` spells exactly (an optional "-" and digits); nothing otherwise.
-std::optional<long long> integerValue(std::string_view text);
+// A query value that is a whole decimal number and nothing else.
+inline std::optional<long long> integerValue(std::string_view text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
 
-// A whole-number query parameter: absent, a number, or something else (malformed).
-struct QueryNumber {
-    bool malformed = false;
-    std::optional<long long> value;
-};
-QueryNumber queryNumber(const RecordedRequest& request, std::string_view name);
+// The value of an optional whole-number query parameter into `out` (left as it is when absent); an
+// error reply when it is malformed.
+std::optional<SandboxReply> readNumber(const SandboxRequest& request, const char* name, std::optional<long long>& out);
 
 }  // namespace sandbox

@@ -13,6 +13,7 @@
 #include "BuildSettings.h"
 #include "sandbox/server/AssetFiles.h"
 #include "sandbox/server/AuthRoutes.h"
+#include "sandbox/server/CarRoutes.h"
 #include "sandbox/server/CartRoutes.h"
 #include "sandbox/server/CategoryRoutes.h"
 #include "sandbox/server/ConnectionDropper.h"
@@ -45,6 +46,7 @@ std::vector<std::unique_ptr<SandboxRoutes>> makeRouteGroups(const SandboxData& d
     groups.push_back(std::make_unique<CategoryRoutes>(data));
     groups.push_back(std::make_unique<CartRoutes>(data));
     groups.push_back(std::make_unique<SubCategoryRoutes>(data));
+    groups.push_back(std::make_unique<CarRoutes>(data));
     groups.push_back(std::make_unique<WeddingRoutes>(data));
     return groups;
 }

@@ -1,6 +1,8 @@
 #include "sandbox/server/WeddingRoutes.h"
 
+#include "sandbox/server/CaseInsensitive.h"
 #include "sandbox/server/QueryNumbers.h"
+#include "sandbox/server/SandboxPaging.h"
 
 #include <algorithm>
 
@@ -11,8 +13,6 @@ namespace sandbox {
 namespace {
 
 constexpr const char* sandboxOnlyMembers[] = {"cityIds", "featuredIn", "name2"};
-constexpr long long defaultPageSize = 10;
-constexpr long long largestPageSize = 100;
 
 std::vector<long long> numbers(const nlohmann::ordered_json& object, const char* member) {
     std::vector<long long> values;
@@ -22,47 +22,6 @@ std::vector<long long> numbers(const nlohmann::ordered_json& object, const char*
 
 bool contains(const std::vector<long long>& values, long long value) {
     return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-bool containsIgnoringCase(const std::string& text, const std::string& part) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::search(text.begin(), text.end(), part.begin(), part.end(),
-                       [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
-}
-
-struct Page {
-    long long number = 1;
-    long long size = defaultPageSize;
-};
-
-// The page the request asks for; the 400 reply when its numbers are not acceptable.
-std::optional<SandboxReply> readPage(const SandboxRequest& request, Page& page) {
-    const QueryNumber number = queryNumber(request, "page");
-    const QueryNumber size = queryNumber(request, "pageSize");
-    if (number.malformed || size.malformed) return SandboxReply::invalidField("page and pageSize must be whole numbers");
-    page.number = number.value.value_or(1);
-    page.size = size.value.value_or(defaultPageSize);
-    if (page.number < 1) return SandboxReply::invalidField("page starts at 1");
-    if (page.size < 1 || page.size > largestPageSize) return SandboxReply::invalidField("pageSize must be 1 to 100");
-    return std::nullopt;
-}
-
-// {"status":true,"totalRecords":..,"totalPages":..,"pageSize":..,"currentPage":..,"data":[..]}
-// with the entries of the page.
-std::string pagedBody(const std::vector<std::string>& entries, const Page& page) {
-    const auto total = static_cast<long long>(entries.size());
-    const long long pages = (total + page.size - 1) / page.size;
-    const long long start = page.number > pages ? total : (page.number - 1) * page.size;
-    const long long end = std::min(total, start + page.size);
-    std::string data = "[";
-    for (long long i = start; i < end; ++i) {
-        if (data.size() > 1) data += ',';
-        data += entries[static_cast<std::size_t>(i)];
-    }
-    data += ']';
-    return R"({"status":true,"totalRecords":)" + std::to_string(total) + R"(,"totalPages":)" + std::to_string(pages) +
-           R"(,"pageSize":)" + std::to_string(page.size) + R"(,"currentPage":)" + std::to_string(page.number) +
-           R"(,"data":)" + data + "}";
 }
 
 }  // namespace
@@ -103,45 +62,41 @@ void WeddingRoutes::addTo(RouteTable& table) const {
 }
 
 std::string WeddingRoutes::categoryJSON(const Category& category) const {
-    std::string featured = "[";
-    for (const Provider& provider : providers_) {
-        if (!contains(provider.featuredIn, category.id)) continue;
-        if (featured.size() > 1) featured += ',';
-        featured += provider.json;
-    }
-    featured += ']';
+    std::vector<std::string> featured;
+    for (const Provider& provider : providers_)
+        if (contains(provider.featuredIn, category.id)) featured.push_back(provider.json);
     return R"({"categoryId":)" + std::to_string(category.id) + R"(,"categoryName":)" +
-           nlohmann::json(category.name).dump() + R"(,"featuredWedding":)" + featured + "}";
+           nlohmann::json(category.name).dump() + R"(,"featuredWedding":)" + jsonArray(featured) + "}";
 }
 
 SandboxReply WeddingRoutes::categoriesWithFeatured(const SandboxRequest& request) const {
-    Page page;
-    if (auto refusal = readPage(request, page)) return *refusal;
-    const QueryNumber mainCategory = queryNumber(request, "MainCategoryId");
-    if (mainCategory.malformed || !mainCategory.value)
-        return SandboxReply::invalidField("MainCategoryId must be a whole number");
+    Paging paging;
+    if (auto error = readPaging(request, paging)) return *error;
+    std::optional<long long> mainCategory;
+    if (auto error = readNumber(request, "MainCategoryId", mainCategory)) return *error;
+    if (!mainCategory) return SandboxReply::invalidField("MainCategoryId is required");
     std::vector<std::string> entries;
-    if (*mainCategory.value == weddingMainCategoryId)
+    if (*mainCategory == weddingMainCategoryId)
         for (const Category& category : categories_) entries.push_back(categoryJSON(category));
-    return SandboxReply::json(pagedBody(entries, page));
+    return pagedReply(entries, paging);
 }
 
 SandboxReply WeddingRoutes::providersByCategory(const SandboxRequest& request) const {
-    Page page;
-    if (auto refusal = readPage(request, page)) return *refusal;
-    const QueryNumber categoryId = queryNumber(request, "CategoryId");
-    const QueryNumber cityId = queryNumber(request, "CityId");
-    if (categoryId.malformed || cityId.malformed)
-        return SandboxReply::invalidField("CategoryId and CityId must be whole numbers");
+    Paging paging;
+    if (auto error = readPaging(request, paging)) return *error;
+    std::optional<long long> categoryId;
+    std::optional<long long> cityId;
+    if (auto error = readNumber(request, "CategoryId", categoryId)) return *error;
+    if (auto error = readNumber(request, "CityId", cityId)) return *error;
     const std::string query = request.queryValue("Query").value_or("");
     std::vector<std::string> entries;
     for (const Provider& provider : providers_) {
-        if (categoryId.value && provider.categoryId != categoryId.value) continue;
-        if (cityId.value && !contains(provider.cityIds, *cityId.value)) continue;
+        if (categoryId && provider.categoryId != categoryId) continue;
+        if (cityId && !contains(provider.cityIds, *cityId)) continue;
         if (!containsIgnoringCase(provider.name, query)) continue;
         entries.push_back(provider.json);
     }
-    return SandboxReply::json(pagedBody(entries, page));
+    return pagedReply(entries, paging);
 }
 
 }  // namespace sandbox

@@ -6,6 +6,8 @@
 
 #include <ostream>
 
+using namespace quil_platform;
+
 namespace demo {
 namespace {
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quil_platform;
+
 namespace demo {
 namespace {
 

@@ -1,4 +1,5 @@
 #include "quil/core/enums/StoryboardsConstants.h"
+#include "quil/core/PlatformNames.h"
 
 #include <map>
 

@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "quil/core/PlatformNames.h"
+
+namespace quil_platform {
 class UIViewController;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,6 +1,7 @@
 #include "quil/core/json/LenientJson.h"
 
 #include "platform/foundation/TextUtilities.h"
+#include "quil/core/PlatformNames.h"
 
 #include <algorithm>
 #include <array>

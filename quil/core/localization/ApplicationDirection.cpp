@@ -1,6 +1,7 @@
 #include "quil/core/localization/ApplicationDirection.h"
 
 #include "platform/uikit/UIApplication.h"
+#include "quil/core/PlatformNames.h"
 
 namespace quil {
 

@@ -1,6 +1,7 @@
 #include "quil/core/localization/DigitConversion.h"
 
 #include "platform/foundation/TextUtilities.h"
+#include "quil/core/PlatformNames.h"
 
 #include <cstddef>
 

@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
+#include "quil/core/PlatformNames.h"
 
 namespace quil {
 

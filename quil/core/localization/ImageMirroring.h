@@ -3,7 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "quil/core/PlatformNames.h"
+
+namespace quil_platform {
 class UIView;
+}  // namespace quil_platform
 
 namespace quil {
 

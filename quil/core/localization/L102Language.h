@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Lazy.h"
+#include "quil/core/PlatformNames.h"
 
 #include <string>
 

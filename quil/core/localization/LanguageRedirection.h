@@ -1,14 +1,17 @@
 #pragma once
 
 #include "platform/uikit/UIApplication.h"
+#include "quil/core/PlatformNames.h"
 
 #include <optional>
 #include <string>
 
+namespace quil_platform {
 class Bundle;
 class UIButton;
 class UILabel;
 class UITextField;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,6 +1,7 @@
 #include "quil/core/localization/Localized.h"
 
 #include "platform/foundation/Bundle.h"
+#include "quil/core/PlatformNames.h"
 #include "quil/core/localization/XIBLocalization.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Console.h"
 #include "platform/runtime/Runtime.h"
+#include "quil/core/PlatformNames.h"
 
 namespace quil {
 

@@ -11,6 +11,7 @@
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UITextField.h"
+#include "quil/core/PlatformNames.h"
 #include "quil/core/localization/Localized.h"
 
 #include <algorithm>

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "quil/core/PlatformNames.h"
+
+namespace quil_platform {
 class UIBarItem;
 class UIButton;
 class UIImageView;
@@ -10,6 +13,7 @@ class UILabel;
 class UINavigationItem;
 class UISegmentedControl;
 class UITextField;
+}  // namespace quil_platform
 
 namespace quil {
 

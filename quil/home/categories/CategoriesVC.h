@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/home/categories/CategoriesPresenterProtocol.h"
 #include "quil/home/categories/CategoriesViewProtocol.h"
 
@@ -11,8 +12,10 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UICollectionView;
 class UITextField;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,5 +1,6 @@
 #include "quil/home/home/HomePresenter.h"
 
+#include "quil/core/PlatformNames.h"
 #include "quil/home/home/HomeInteractorProtocol.h"
 #include "quil/home/home/HomeRouterProtocol.h"
 #include "quil/home/home/HomeViewProtocol.h"

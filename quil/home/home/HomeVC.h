@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/home/home/HomePresenterProtocol.h"
 #include "quil/home/home/HomeViewProtocol.h"
 
@@ -10,7 +11,9 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UITableView;
+}  // namespace quil_platform
 
 namespace quil {
 

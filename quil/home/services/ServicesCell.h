@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/home/services/ServiceCellProtocol.h"
 
 #include "platform/uikit/UICollectionViewCell.h"
@@ -7,8 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIImageView;
 class UILabel;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/home/services/ServicesPresenterProtocol.h"
 #include "quil/home/services/ServicesViewProtocol.h"
 
@@ -10,8 +11,10 @@
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UICollectionView;
 class UIRefreshControl;
+}  // namespace quil_platform
 
 namespace quil {
 

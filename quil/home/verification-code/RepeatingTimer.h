@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/RunLoop.h"
+#include "quil/core/PlatformNames.h"
 
 #include <chrono>
 #include <functional>

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "platform/uikit/UIViewController.h"
+#include "quil/core/PlatformNames.h"
 #include "quil/home/verification-code/RepeatingTimer.h"
 
 #include <chrono>
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIButton;
 class UILabel;
 class VKPinCodeView;
 struct VKEntryViewStyle;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -3,16 +3,19 @@
 #include "platform/uikit/UITableViewDataSource.h"
 #include "platform/uikit/UITableViewDelegate.h"
 #include "platform/uikit/UIViewController.h"
+#include "quil/core/PlatformNames.h"
 #include "quil/instalments/cart/CartListPresenterProtocol.h"
 #include "quil/instalments/cart/CartListViewProtocol.h"
 
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIButton;
 class UIRefreshControl;
 class UITableView;
 class UIView;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "platform/uikit/UITableViewCell.h"
+#include "quil/core/PlatformNames.h"
 #include "quil/instalments/cart/CartCellProtocol.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIImageView;
 class UILabel;
+}  // namespace quil_platform
 
 namespace quil {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/UIViewController.h"
+#include "quil/core/PlatformNames.h"
 #include "quil/medical/providers/AllMedicalProvidersPresenterProtocol.h"
 
 #include <memory>

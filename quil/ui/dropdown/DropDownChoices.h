@@ -1,12 +1,15 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace quil_platform {
 class DropDown;
+}  // namespace quil_platform
 
 namespace quil {
 

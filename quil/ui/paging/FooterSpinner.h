@@ -1,7 +1,10 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
+namespace quil_platform {
 class UITableView;
 class UIView;
+}  // namespace quil_platform
 
 namespace quil {
 

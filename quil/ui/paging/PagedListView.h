@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "platform/uikit/IndexPath.h"
 
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/ui/paging/PagedListView.h"
 
 #include "platform/foundation/Console.h"

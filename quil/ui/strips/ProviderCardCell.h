@@ -1,12 +1,15 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "platform/uikit/UICollectionViewCell.h"
 
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIImageView;
 class UILabel;
+}  // namespace quil_platform
 
 namespace quil {
 

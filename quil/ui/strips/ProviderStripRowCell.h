@@ -1,15 +1,18 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "platform/uikit/UITableViewCell.h"
 
 #include <memory>
 #include <string>
 
+namespace quil_platform {
 class UIButton;
 class UICollectionView;
 class UICollectionViewDataSource;
 class UICollectionViewDelegate;
 class UILabel;
+}  // namespace quil_platform
 
 namespace quil {
 

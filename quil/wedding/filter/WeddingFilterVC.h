@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/ui/ViewDesignable.h"
 #include "quil/ui/dropdown/DropDownChoices.h"
 #include "quil/wedding/filter/WeddingFilterPresenterProtocol.h"

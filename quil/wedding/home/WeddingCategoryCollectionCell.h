@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/ui/strips/ProviderCardCell.h"
 #include "quil/wedding/home/WeddingProviderCellProtocol.h"
 

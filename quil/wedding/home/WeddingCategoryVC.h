@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/wedding/home/WeddingCategoryPresenterProtocol.h"
 #include "quil/wedding/home/WeddingCategoryViewProtocol.h"
 

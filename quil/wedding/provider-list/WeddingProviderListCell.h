@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/wedding/provider-list/WeddingProviderListCellProtocol.h"
 
 #include "platform/uikit/UIButton.h"

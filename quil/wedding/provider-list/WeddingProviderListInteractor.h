@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/wedding/provider-list/WeddingProviderListInteractorProtocol.h"
 
 #include "platform/net/ParameterValue.h"

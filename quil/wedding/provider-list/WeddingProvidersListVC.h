@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
 #include "quil/wedding/provider-list/WeddingProviderListPresenterProtocol.h"
 #include "quil/wedding/provider-list/WeddingProviderListViewProtocol.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quil/core/PlatformNames.h"
+
 #include "platform/uikit/UIViewController.h"
 
 #include <cstdint>

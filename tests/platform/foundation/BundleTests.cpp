@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quil_platform;
+
 namespace {
 
 // A main bundle with English, Arabic and Base strings, and user defaults of its own.

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+using namespace quil_platform;
+
 namespace {
 
 NumberFormatter decimalFormatter(const std::string& locale = "en_US") {

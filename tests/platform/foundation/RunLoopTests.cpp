@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 using namespace std::chrono_literals;
 
 TEST(RunLoop, RunsPostedTasksInOrderAndDefersTasksPostedByATask) {

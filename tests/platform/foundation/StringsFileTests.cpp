@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace quil_platform;
+
 namespace {
 
 TEST(StringsFile, ReadsPairsAroundCommentsInEveryKeyForm) {

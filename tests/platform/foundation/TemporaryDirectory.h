@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+using namespace quil_platform;
+
 // A fresh directory below the system's temporary directory, removed with everything in it.
 class TemporaryDirectory {
 public:

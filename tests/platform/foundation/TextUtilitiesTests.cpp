@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace quil_platform;
+
 namespace {
 
 const struct {

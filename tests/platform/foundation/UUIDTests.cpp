@@ -4,6 +4,8 @@
 
 #include <regex>
 
+using namespace quil_platform;
+
 namespace {
 
 TEST(UUID, RandomIdentifiersAreVersion4InUpperCaseGroups) {

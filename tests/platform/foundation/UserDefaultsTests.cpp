@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+using namespace quil_platform;
+
 namespace {
 
 class UserDefaultsTest : public testing::Test {

@@ -2,6 +2,8 @@
 
 #include "platform/net/DataResponse.h"
 
+using namespace quil_platform;
+
 namespace {
 
 TEST(DataResponseTest, DebugDescriptionRedactsCredentialsAndNeverShowsTheBody) {

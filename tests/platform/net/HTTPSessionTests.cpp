@@ -10,6 +10,8 @@
 #include "platform/net/RedirectRule.h"
 #include "tests/platform/net/LoopbackFixture.h"
 
+using namespace quil_platform;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -10,6 +10,8 @@
 #include "platform/net/HTTPSession.h"
 #include "sandbox/server/SandboxServer.h"
 
+using namespace quil_platform;
+
 // One in-process sandbox for the suite, a fresh session per test, and helpers that send a request
 // and run the main loop until its completion.
 class LoopbackFixture : public ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include "platform/net/ParameterEncoding.h"
 
+using namespace quil_platform;
+
 namespace {
 
 URLRequest requestTo(const char* text, HTTPMethod method) {

@@ -2,6 +2,8 @@
 
 #include "platform/net/URL.h"
 
+using namespace quil_platform;
+
 namespace {
 
 URL url(std::string_view text) {

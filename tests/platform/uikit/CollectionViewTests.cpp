@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace {
 
 using ::testing::ElementsAre;

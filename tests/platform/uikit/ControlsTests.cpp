@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace {
 
 // Records every action it receives as "<action>" and keeps the senders.

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+using namespace quil_platform;
+
 namespace {
 
 namespace fs = std::filesystem;

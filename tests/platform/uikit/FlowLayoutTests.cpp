@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace {
 
 // Items of given sizes in one or more sections; cells are never built here.

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace {
 
 void appendBytes(void* context, void* data, int size) {

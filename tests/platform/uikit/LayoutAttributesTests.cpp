@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace {
 
 TEST(LayoutAttributes, LabelKeys) {

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace {
 
 // What the test views saw, in order.

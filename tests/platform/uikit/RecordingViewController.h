@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 // A view controller that writes each lifecycle and containment callback it gets, as
 // "<name>.<callback>", to a log shared by the controllers of one test.
 class RecordingViewController : public UIViewController {

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using namespace quil_platform;
+
 namespace {
 
 class PullTarget : public ActionTarget {

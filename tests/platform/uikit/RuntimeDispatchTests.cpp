@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+using namespace quil_platform;
+
 namespace {
 
 // Every test puts the process-wide runtime back as it found it.

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace {
 
 // One journal of delegate calls and control events, in the order they happen.

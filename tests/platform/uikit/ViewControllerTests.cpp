@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+using namespace quil_platform;
+
 namespace {
 
 using Log = RecordingViewController::Log;

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <memory>
 
+using namespace quil_platform;
+
 namespace {
 
 using Log = RecordingViewController::Log;

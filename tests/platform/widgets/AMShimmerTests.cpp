@@ -5,6 +5,8 @@
 
 #include <memory>
 
+using namespace quil_platform;
+
 namespace {
 
 TEST(AMShimmer, StartAndStopAreIdempotent) {

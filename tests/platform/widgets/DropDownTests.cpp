@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace {
 
 class DropDownTest : public testing::Test {

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+using namespace quil_platform;
+
 namespace {
 
 using State = FormTextField::State;

@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 
+using namespace quil_platform;
+
 namespace {
 
 // A loopback port that nothing listens on: bound by the system, then closed again.

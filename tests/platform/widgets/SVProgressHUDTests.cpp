@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quil_platform;
+
 namespace {
 
 TEST(SVProgressHUD, ShowReplacesTheStatusAndDismissHides) {

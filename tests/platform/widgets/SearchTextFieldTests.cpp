@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace quil {
+using namespace quil_platform;
+
 namespace {
 
 class SearchTextFieldTest : public testing::Test {
@@ -139,4 +140,3 @@ TEST_F(SearchTextFieldTest, AFieldMadeByALayoutFileOrAddedToAViewFollowsItsEditi
 }
 
 }  // namespace
-}  // namespace quil

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace quil_platform;
+
 namespace {
 
 class CountingDataSource : public UITableViewDataSource {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace quil {
 
 // A reply envelope as the screens declare them.
@@ -181,7 +183,7 @@ TEST_F(APICLientTests, OfflineFailsBeforeTheCallReturnsAndSendsNothing) {
     client.executeQuery<ProbeReply>({}, APIRouter::getServices(),
                                     [&results](Result<ProbeReply> result) { results.push_back(std::move(result)); });
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].error().somethingBadHappened, *NetworkError);
+    EXPECT_EQ(results[0].error().somethingBadHappened, *quil::NetworkError);
     EXPECT_EQ(results[0].error().statusCode, 1);
     EXPECT_TRUE(lines.empty());
     drain();

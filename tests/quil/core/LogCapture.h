@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace quil_platform;
+
 // Captures the log lines for the life of the object.
 class LogCapture {
 public:

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 namespace quil {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "quil/home/home/HomeViewProtocol.h"
 
 #include "platform/foundation/Console.h"
+#include "quil/core/PlatformNames.h"
 
 #include "BuildSettings.h"
 

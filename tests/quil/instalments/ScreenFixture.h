@@ -33,8 +33,7 @@ protected:
                   "\"cartegp\" = \"EGP\";\n\"cartMonth\" = \" months\";\n\"Pull.to.refresh\" = \"Pull to refresh\";\n",
                   server);
         // The host's placeholder image for items whose image cannot be shown.
-        std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() /
-                                       "../../../sandbox/data/assets/uploads/cart/kitchen.png",
+        std::filesystem::copy_file(std::filesystem::path(QUIL_SANDBOX_DATA_DIR) / "assets/uploads/cart/kitchen.png",
                                    bundleDirectory() / "defualtAvatar.png");
 
         root = std::make_shared<UIViewController>();

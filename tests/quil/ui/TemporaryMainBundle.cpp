@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace quil_platform;
+
 namespace {
 
 void appendBytes(void* context, void* data, int size) {

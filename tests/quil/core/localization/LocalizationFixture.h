@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace quil_platform;
+
 // A temporary main bundle with strings in ar-EG, ar and en, user defaults of their own, and the
 // process-wide runtime and system direction put back afterwards.
 class LocalizationFixture : public testing::Test {
