@@ -70,6 +70,7 @@ public:
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     std::optional<CGFloat> heightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     // Wires the row's strip to this screen and asks for more at the last row.
+    using UICollectionViewDelegate::willDisplayCell;
     void willDisplayCell(UITableView& tableView, const std::shared_ptr<UITableViewCell>& cell,
                          const IndexPath& indexPath) override;
 
