@@ -2,18 +2,10 @@
 
 #include "quil/core/localization/Localized.h"
 #include "quil/ui/paging/FooterSpinner.h"
-#include "quil/wedding/home/WeddingCategoryCollectionCell.h"
 #include "quil/wedding/home/WeddingCategoryConfigurator.h"
-#include "quil/wedding/home/WeddingServiceTVCell.h"
 #include "resources/FrameworkBundle.h"
 
-#include "platform/uikit/UICollectionView.h"
-
 namespace quil {
-
-namespace {
-constexpr const char* rowRef = "WeddingServiceTVCell";
-}
 
 WeddingCategoryVC::WeddingCategoryVC() : UIViewController("WeddingCategoryVC", frameworkBundle()) {
     WeddingServiceTVCell::registerWithLoader();
@@ -86,64 +78,6 @@ bool WeddingCategoryVC::textFieldShouldReturn(const std::shared_ptr<UITextField>
     auto field = searchTF();
     if (field && !field->text().empty() && presenter) presenter->search(field->text());
     return true;
-}
-
-int WeddingCategoryVC::numberOfRowsInSection(UITableView&, int) {
-    std::optional<int> count = presenter ? presenter->categoriesCount() : std::nullopt;
-    return count.value_or(placeholderRows);
-}
-
-std::shared_ptr<UITableViewCell> WeddingCategoryVC::cellForRowAt(UITableView& tableView, const IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<WeddingServiceTVCell>(tableView.dequeueReusableCell(rowRef, indexPath));
-    if (!cell) return std::make_shared<UITableViewCell>();
-    // While the list is missing the row stays a placeholder, as loaded.
-    if (presenter && presenter->categoriesCount()) {
-        cell->hideSkeletonView();
-        presenter->configureCell(*cell, indexPath.row());
-        if (auto button = cell->subCatBtnOutlet.lock()) {
-            button->setTag(indexPath.row());
-            button->addTarget(sharedOwner(), "viewMoreBtnClicked", UIControlEvents::touchUpInside);
-        }
-    }
-    return cell;
-}
-
-std::optional<CGFloat> WeddingCategoryVC::heightForRowAt(UITableView&, const IndexPath&) { return rowHeight; }
-
-void WeddingCategoryVC::willDisplayCell(UITableView& tableView, const std::shared_ptr<UITableViewCell>& cell,
-                                        const IndexPath& indexPath) {
-    if (auto row = std::dynamic_pointer_cast<WeddingServiceTVCell>(cell)) {
-        auto self = std::static_pointer_cast<WeddingCategoryVC>(shared_from_this());
-        row->setCollectionView(std::static_pointer_cast<UICollectionViewDelegate>(self));
-        row->setCollectionView(std::static_pointer_cast<UICollectionViewDataSource>(self), indexPath.row());
-    }
-    if (indexPath.row() == tableView.numberOfRows(0) - 1 && presenter) presenter->loadMore();
-}
-
-int WeddingCategoryVC::numberOfItemsInSection(UICollectionView& collectionView, int) {
-    std::optional<int> count = presenter ? presenter->carProvidersCount(collectionView.tag()) : std::nullopt;
-    return count.value_or(placeholderCards);
-}
-
-std::shared_ptr<UICollectionViewCell> WeddingCategoryVC::cellForItemAt(UICollectionView& collectionView,
-                                                                       const IndexPath& indexPath) {
-    auto card = std::dynamic_pointer_cast<WeddingCategoryCollectionCell>(
-        collectionView.dequeueReusableCell(collectionCellRef, indexPath));
-    if (!card) return std::make_shared<UICollectionViewCell>();
-    // A strip without a count keeps its placeholder cards.
-    if (presenter && presenter->carProvidersCount(collectionView.tag())) {
-        card->hideSkeletonView();
-        presenter->configureCarProviderCell(*card, collectionView.tag(), indexPath.item);
-    }
-    return card;
-}
-
-std::optional<CGSize> WeddingCategoryVC::sizeForItemAt(UICollectionView&, UICollectionViewLayout&, const IndexPath&) {
-    return cardSize;
-}
-
-void WeddingCategoryVC::didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) {
-    if (presenter) presenter->didItemSelected(collectionView.tag(), indexPath.item);
 }
 
 }  // namespace quil

@@ -60,7 +60,7 @@ protected:
     void open(const WeddingProvidersListArguments& arguments) {
         vc = makeWeddingProvidersList(arguments);
         nav->pushViewController(vc, true);
-        table = vc->allProviderTableView.lock();
+        table = vc->allProviderTableView();
         ASSERT_NE(table, nullptr);
     }
 
@@ -88,7 +88,7 @@ protected:
                 cell->branchesLbl.lock()->text().value_or("")};
     }
 
-    std::string countText() { return vc->totalResultCountLbl.lock()->text().value_or("(none)"); }
+    std::string countText() { return vc->totalResultCountLbl()->text().value_or("(none)"); }
 
     void showLastRow() {
         table->scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
@@ -110,11 +110,11 @@ TEST_F(WeddingProvidersListTests, ShowsTenSkeletonRowsAndACountSkeletonUntilTheF
     auto placeholder = row(0);
     EXPECT_TRUE(isSkeletonActive(*placeholder));
     EXPECT_FALSE(table->simulateSelectRow(IndexPath::forRow(0)));
-    EXPECT_TRUE(isSkeletonActive(*vc->totalResultCountLbl.lock()));
-    EXPECT_TRUE(vc->containerView.lock()->isHidden());
+    EXPECT_TRUE(isSkeletonActive(*vc->totalResultCountLbl()));
+    EXPECT_TRUE(vc->containerView()->isHidden());
 
     ASSERT_TRUE(runUntil([&] { return presenter().serviceCount().has_value(); }));
-    EXPECT_FALSE(isSkeletonActive(*vc->totalResultCountLbl.lock()));
+    EXPECT_FALSE(isSkeletonActive(*vc->totalResultCountLbl()));
     EXPECT_EQ(texts(0), (RowTexts{"Royal Halls", "4", "3"}));
     EXPECT_EQ(table->rectForRow(IndexPath::forRow(3)).height(), 120);
 }
@@ -192,7 +192,7 @@ TEST_F(WeddingProvidersListTests, AnEmptyResultHidesTheTableForTheNoDataView) {
     openLoaded(search("nothing like it"));
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(table->isHidden());
-    EXPECT_FALSE(vc->containerView.lock()->isHidden());
+    EXPECT_FALSE(vc->containerView()->isHidden());
     EXPECT_EQ(countText(), "No more results");
     EXPECT_TRUE(table->visibleCells().empty());
 }

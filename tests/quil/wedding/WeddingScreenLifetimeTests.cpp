@@ -38,28 +38,11 @@ const std::vector<ScreenCase>& screens() {
 using WeddingScreenLifetimeTests = WeddingScreenFixture;
 
 TEST_F(WeddingScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack) {
-    constexpr int rounds = 200;
     for (const auto& screen : screens()) {
         SCOPED_TRACE(screen.name);
-        std::vector<std::weak_ptr<UIViewController>> screensSeen;
-        std::vector<std::weak_ptr<UIView>> viewsSeen;
-        for (int round = 0; round < rounds; ++round) {
-            auto vc = screen.make();
-            EXPECT_EQ(vc->nibName(), screen.name);
-            nav->pushViewController(vc, true);
-            screensSeen.push_back(vc);
-            viewsSeen.push_back(vc->view());
-            vc.reset();
-            nav->popViewController(true);
-            // Some replies arrive while their screen is still up, most after it has gone.
-            if (round % 50 == 0) RunLoop::main().runOnce();
-        }
-        for (std::size_t index = 0; index < screensSeen.size(); ++index) {
-            ASSERT_TRUE(screensSeen[index].expired()) << "screen of round " << index;
-            ASSERT_TRUE(viewsSeen[index].expired()) << "view of round " << index;
-        }
-        // Late replies for screens that are gone are dropped without harm.
-        drainRequestsAndImages();
+        EXPECT_EQ(screen.make()->nibName(), screen.name);
+        // Replies to the screens that are gone are dropped without harm.
+        EXPECT_TRUE(pushingAndPoppingLeavesNothing(screen.make, 200));
         EXPECT_EQ(nav->viewControllers().size(), 1u);
     }
 }
