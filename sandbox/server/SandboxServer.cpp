@@ -18,6 +18,8 @@
 #include "sandbox/server/CategoryRoutes.h"
 #include "sandbox/server/ConnectionDropper.h"
 #include "sandbox/server/ConnectionThreads.h"
+#include "sandbox/server/FinishingPackageRoutes.h"
+#include "sandbox/server/InstallmentRoutes.h"
 #include "sandbox/server/LoopbackHTTPServer.h"
 #include "sandbox/server/RouteTable.h"
 #include "sandbox/server/SandboxData.h"
@@ -46,6 +48,8 @@ std::vector<std::unique_ptr<SandboxRoutes>> makeRouteGroups(const SandboxData& d
     groups.push_back(std::make_unique<CategoryRoutes>(data));
     groups.push_back(std::make_unique<CartRoutes>(data));
     groups.push_back(std::make_unique<SubCategoryRoutes>(data));
+    groups.push_back(std::make_unique<InstallmentRoutes>(data));
+    groups.push_back(std::make_unique<FinishingPackageRoutes>(data));
     groups.push_back(std::make_unique<CarRoutes>(data));
     groups.push_back(std::make_unique<WeddingRoutes>(data));
     return groups;

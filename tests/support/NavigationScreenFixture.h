@@ -5,6 +5,7 @@
 // with a plain root screen. Header-only: include it by path.
 
 #include "tests/support/ScreenTestHost.h"
+#include "tests/support/ScreenTracker.h"
 
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIViewController.h"
@@ -14,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace quil {
 
@@ -49,28 +49,26 @@ protected:
         return RunLoop::main().runUntil(predicate, std::chrono::seconds(20));
     }
 
-    // Pushes a screen that `make` creates and pops it, `rounds` times, letting the loop run now and
-    // then so that some replies arrive while their screen is up; a failure names the first screen or
-    // view that outlived its place on the stack. Late replies are drained afterwards.
-    ::testing::AssertionResult pushingAndPoppingLeavesNothing(
-        const std::function<std::shared_ptr<UIViewController>()>& make, int rounds) {
-        std::vector<std::weak_ptr<UIViewController>> screensSeen;
-        std::vector<std::weak_ptr<UIView>> viewsSeen;
+    // Pushes a screen that `make` creates and pops it, `rounds` times, tracking each, and lets the
+    // loop run now and then so that some replies arrive while their screen is up.
+    void pushAndPop(const std::function<std::shared_ptr<UIViewController>()>& make, int rounds, ScreenTracker& seen) {
         for (int round = 0; round < rounds; ++round) {
             auto vc = make();
             nav->pushViewController(vc, true);
-            screensSeen.push_back(vc);
-            viewsSeen.push_back(vc->view());
+            seen.track(vc);
             vc.reset();
             nav->popViewController(true);
             if (round % 50 == 0) RunLoop::main().runOnce();
         }
-        for (std::size_t index = 0; index < screensSeen.size(); ++index) {
-            if (!screensSeen[index].expired()) return ::testing::AssertionFailure() << "screen of round " << index;
-            if (!viewsSeen[index].expired()) return ::testing::AssertionFailure() << "view of round " << index;
-        }
+    }
+
+    // Every tracked screen and view is gone, and the replies still in flight for them are dropped
+    // without harm.
+    void expectReleasedAndRepliesDropped(const ScreenTracker& seen) {
+        seen.expectAllReleased();
+        if (HasFatalFailure()) return;
         drainRequestsAndImages();
-        return ::testing::AssertionSuccess();
+        EXPECT_EQ(nav->viewControllers().size(), 1u);
     }
 
     // How many log lines are exactly `line`.

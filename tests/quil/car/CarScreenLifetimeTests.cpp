@@ -48,8 +48,10 @@ TEST_F(CarScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack) {
     for (const auto& screen : screens()) {
         SCOPED_TRACE(screen.name);
         EXPECT_EQ(screen.make()->nibName(), screen.name);
-        EXPECT_TRUE(pushingAndPoppingLeavesNothing(screen.make, 200));
-        EXPECT_EQ(nav->viewControllers().size(), 1u);
+        ScreenTracker seen;
+        pushAndPop(screen.make, 200, seen);
+        expectReleasedAndRepliesDropped(seen);
+        if (HasFatalFailure()) return;
     }
 }
 

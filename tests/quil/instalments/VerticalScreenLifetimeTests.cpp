@@ -75,11 +75,13 @@ TEST_F(VerticalScreenLifetimeTests, EachScreenIsMadeWithoutArgumentsAndLoadsItsO
 }
 
 TEST_F(VerticalScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack) {
+    constexpr int rounds = 200;
     for (const auto& screen : screens()) {
         SCOPED_TRACE(screen.name);
-        // Replies to screens that are gone are dropped without harm.
-        EXPECT_TRUE(pushingAndPoppingLeavesNothing(screen.make, 200));
-        EXPECT_EQ(nav->viewControllers().size(), 1u);
+        ScreenTracker seen;
+        pushAndPop(screen.make, rounds, seen);
+        expectReleasedAndRepliesDropped(seen);
+        if (HasFatalFailure()) return;
     }
 }
 

@@ -42,8 +42,10 @@ TEST_F(WeddingScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack) 
         SCOPED_TRACE(screen.name);
         EXPECT_EQ(screen.make()->nibName(), screen.name);
         // Replies to the screens that are gone are dropped without harm.
-        EXPECT_TRUE(pushingAndPoppingLeavesNothing(screen.make, 200));
-        EXPECT_EQ(nav->viewControllers().size(), 1u);
+        ScreenTracker seen;
+        pushAndPop(screen.make, 200, seen);
+        expectReleasedAndRepliesDropped(seen);
+        if (HasFatalFailure()) return;
     }
 }
 
