@@ -6,6 +6,8 @@
 
 #include "WeddingScreenFixture.h"
 
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/widgets/SkeletonView.h"
@@ -117,6 +119,10 @@ TEST_F(WeddingProvidersListTests, ShowsTenSkeletonRowsAndACountSkeletonUntilTheF
     EXPECT_FALSE(isSkeletonActive(*vc->totalResultCountLbl()));
     EXPECT_EQ(texts(0), (RowTexts{"Royal Halls", "4", "3"}));
     EXPECT_EQ(table->rectForRow(IndexPath::forRow(3)).height(), 120);
+    // A provider without a logo shows the host's wedding avatar.
+    auto logo = row(2)->providerImg.lock();
+    ASSERT_TRUE(runUntil([&] { return logo->image() != nullptr; }));
+    EXPECT_EQ(logo->image()->name(), WeddingProviderListCell::avatarName);
 }
 
 struct ModeCase {
