@@ -3,6 +3,7 @@
 #include "demo/DemoHost.h"
 #include "demo/DemoOptions.h"
 #include "demo/IndirectTaps.h"
+#include "demo/SuggestionTaps.h"
 #include "platform/foundation/Console.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
@@ -160,6 +161,7 @@ CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& 
     if (!view) return failure(name + " is gone; look at the screen again");
     if (element.loading) return failure(name + " is still loading and takes no touches");
     if (pickInDropDown(view)) return success();
+    if (auto screen = host_.visibleScreen(); screen && pickSuggestion(view, screen->viewIfLoaded())) return success();
     switch (element.kind) {
         case ScreenElement::Kind::row: {
             auto table = enclosingList<UITableView>(*view);

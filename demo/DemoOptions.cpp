@@ -204,7 +204,7 @@ commands:
   tap N|TEXT       tap the element numbered N on the printed screen, or the row, item (a card in
                    a row's strip too), button or field showing TEXT (a field: its placeholder or
                    text; it takes the focus or opens its drop-down), or an entry of a shown
-                   drop-down, which picks it
+                   drop-down or of the suggestions typing shows, which picks it
   type TEXT        type into the focused text field (else the first one)
   return           press Return in the focused (else the first) text field
   segment N        choose segment N (1 is the first) of the first segmented control

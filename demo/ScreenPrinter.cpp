@@ -1,6 +1,7 @@
 #include "demo/ScreenPrinter.h"
 
 #include "demo/IndirectTaps.h"
+#include "demo/SuggestionTaps.h"
 
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
@@ -16,6 +17,7 @@
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/widgets/DropDown.h"
+#include "platform/widgets/SearchTextField.h"
 #include "platform/widgets/SkeletonView.h"
 
 #include <algorithm>
@@ -103,6 +105,7 @@ ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& wi
     // A shown drop-down lies over the whole window, outside the screen's own views.
     for (const auto& child : window.subviews())
         if (dynamic_cast<const DropDown*>(child.get()) != nullptr) collect(child, window.bounds(), walk);
+    addSuggestions(screen, walk);
     sortInReadingOrder(walk.elements, rightToLeft);
 
     Walk bar;
@@ -135,6 +138,19 @@ void ScreenPrinter::addNavigationItems(UIViewController& screen, Walk& walk) {
         button.text = barItemText(*right, "(bar button)");
         button.barItem = right;
         walk.elements.push_back(button);
+    }
+}
+
+void ScreenPrinter::addSuggestions(UIViewController& screen, Walk& walk) {
+    for (const auto& field : fieldsShowingSuggestions(screen.viewIfLoaded())) {
+        for (const auto& row : field->resultRows()) {
+            ScreenElement suggestion;
+            suggestion.kind = ScreenElement::Kind::item;
+            suggestion.text = row->text().value_or("");
+            suggestion.frame = windowFrame(*row);
+            suggestion.view = row;
+            walk.elements.push_back(std::move(suggestion));
+        }
     }
 }
 

@@ -34,6 +34,8 @@ private:
     };
 
     static void addNavigationItems(UIViewController& screen, Walk& walk);
+    // The rows of the suggestion lists that the screen's search fields show, as items.
+    static void addSuggestions(UIViewController& screen, Walk& walk);
     static void collect(const std::shared_ptr<UIView>& view, CGRect clip, Walk& walk);
     static bool collectControl(const std::shared_ptr<UIView>& view, CGRect frame, Walk& walk);
     static void collectLabels(const UIView& view, std::vector<ScreenElement>& labels);

@@ -78,6 +78,11 @@ void UINavigationController::pushViewController(const std::shared_ptr<UIViewCont
     viewController->didMove(self);
 }
 
+std::shared_ptr<UIViewController> UINavigationController::simulateInteractivePop() {
+    if (!interactivePopGestureRecognizer_->isEnabled()) return nullptr;
+    return popViewController(true);
+}
+
 std::shared_ptr<UIViewController> UINavigationController::popViewController(bool animated) {
     if (children().size() < 2) return nullptr;
     auto outgoing = topViewController();

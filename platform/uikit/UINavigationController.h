@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIViewController.h"
 
 #include <memory>
@@ -46,6 +47,14 @@ public:
     // Replaces the stack; a controller listed twice is a programming error.
     void setViewControllers(const std::vector<std::shared_ptr<UIViewController>>& viewControllers, bool animated);
 
+    // The swipe from the leading edge that pops the top controller; enabled until a screen says not.
+    const std::shared_ptr<UIGestureRecognizer>& interactivePopGestureRecognizer() const {
+        return interactivePopGestureRecognizer_;
+    }
+    // A person swipes back from the leading edge: pops, animated, while the gesture is enabled and
+    // a controller is above the root. The popped controller; nullptr when nothing was popped.
+    std::shared_ptr<UIViewController> simulateInteractivePop();
+
     bool isNavigationBarHidden() const { return navigationBarHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated);
 
@@ -65,6 +74,8 @@ private:
     void requirePushable(const std::shared_ptr<UIViewController>& viewController) const;
 
     bool navigationBarHidden_ = false;
+    std::shared_ptr<UIGestureRecognizer> interactivePopGestureRecognizer_ =
+        std::make_shared<UIGestureRecognizer>();
 };
 
 }  // namespace quil_platform

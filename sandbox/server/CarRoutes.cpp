@@ -1,6 +1,7 @@
 #include "sandbox/server/CarRoutes.h"
 
 #include "sandbox/server/QueryNumbers.h"
+#include "sandbox/server/SandboxPaging.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +12,6 @@ namespace sandbox {
 
 namespace {
 
-constexpr long long maximumPageSize = 100;
 // Members of the sample data that only the sandbox reads (to filter by), never sent.
 constexpr const char* sandboxOnlyMembers[] = {"categoryId", "brandIds", "areaIds", "serviceIds"};
 
@@ -23,22 +23,6 @@ std::string lowercased(std::string text) {
 
 bool contains(const std::vector<std::int64_t>& ids, long long id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-std::string joined(const std::vector<std::string>& items) {
-    std::string text = "[";
-    for (std::size_t index = 0; index < items.size(); ++index) text += (index ? "," : "") + items[index];
-    return text + "]";
-}
-
-// The value of an optional whole-number query parameter; an error reply when it is malformed.
-std::optional<SandboxReply> readNumber(const SandboxRequest& request, const char* name,
-                                       std::optional<long long>& out) {
-    const auto raw = request.queryValue(name);
-    if (!raw) return std::nullopt;
-    out = integerValue(*raw);
-    if (!out) return SandboxReply::invalidField(std::string(name) + " must be a number");
-    return std::nullopt;
 }
 
 }  // namespace
@@ -68,35 +52,6 @@ void CarRoutes::addTo(RouteTable& table) const {
     table.get("CarServices/PreCarServices", [this](const SandboxRequest& request) { return preCarServices(request); });
 }
 
-std::optional<SandboxReply> CarRoutes::readPaging(const SandboxRequest& request, Paging& paging) {
-    std::optional<long long> page;
-    std::optional<long long> pageSize;
-    if (auto error = readNumber(request, "page", page)) return error;
-    if (auto error = readNumber(request, "pageSize", pageSize)) return error;
-    paging.page = page.value_or(1);
-    paging.pageSize = pageSize.value_or(10);
-    if (paging.page < 1) return SandboxReply::invalidField("page starts at 1");
-    if (paging.pageSize < 1 || paging.pageSize > maximumPageSize)
-        return SandboxReply::invalidField("pageSize must be between 1 and 100");
-    return std::nullopt;
-}
-
-SandboxReply CarRoutes::pagedReply(const std::vector<std::string>& items, const Paging& paging) {
-    const auto total = static_cast<long long>(items.size());
-    const long long totalPages = (total + paging.pageSize - 1) / paging.pageSize;
-    std::vector<std::string> page;
-    // Checked before multiplying: a huge page number is simply past the end.
-    if (paging.page <= totalPages) {
-        const long long first = (paging.page - 1) * paging.pageSize;
-        const long long last = std::min(total, first + paging.pageSize);
-        page.assign(items.begin() + first, items.begin() + last);
-    }
-    return SandboxReply::json(R"({"status":true,"totalRecords":)" + std::to_string(total) + R"(,"totalPages":)" +
-                              std::to_string(totalPages) + R"(,"pageSize":)" + std::to_string(paging.pageSize) +
-                              R"(,"currentPage":)" + std::to_string(paging.page) + R"(,"data":)" + joined(page) +
-                              "}");
-}
-
 std::vector<const CarRoutes::Provider*> CarRoutes::providersOf(std::int64_t categoryId) const {
     std::vector<const Provider*> found;
     for (const auto& provider : providers_)
@@ -118,7 +73,7 @@ SandboxReply CarRoutes::categories(const SandboxRequest& request) const {
                 if (strip.size() == stripLength) break;
                 strip.push_back(provider->json);
             }
-            items.push_back(R"({"carServiceProviders":)" + joined(strip) + R"(,"id":)" + std::to_string(category.id) +
+            items.push_back(R"({"carServiceProviders":)" + jsonArray(strip) + R"(,"id":)" + std::to_string(category.id) +
                             R"(,"name":)" + nlohmann::json(category.name).dump() + "}");
         }
     }

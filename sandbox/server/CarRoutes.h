@@ -40,20 +40,12 @@ private:
         std::int64_t id = 0;
         std::string name;
     };
-    struct Paging {
-        long long page = 1;
-        long long pageSize = 10;
-    };
 
     SandboxReply categories(const SandboxRequest& request) const;
     SandboxReply providersByCategory(const SandboxRequest& request) const;
     SandboxReply carServices(const SandboxRequest& request) const;
     SandboxReply preCarServices(const SandboxRequest& request) const;
 
-    // The page asked for; an error reply for a malformed one.
-    static std::optional<SandboxReply> readPaging(const SandboxRequest& request, Paging& paging);
-    // {"status":true,"totalRecords":..,"totalPages":..,"pageSize":..,"currentPage":..,"data":[..]}
-    static SandboxReply pagedReply(const std::vector<std::string>& items, const Paging& paging);
     std::vector<const Provider*> providersOf(std::int64_t categoryId) const;
 
     std::vector<Category> categories_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sandbox/server/SandboxReply.h"
+#include "sandbox/server/SandboxRequest.h"
+
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -14,5 +17,9 @@ inline std::optional<long long> integerValue(std::string_view text) {
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;
 }
+
+// The value of an optional whole-number query parameter into `out` (left as it is when absent); an
+// error reply when it is malformed.
+std::optional<SandboxReply> readNumber(const SandboxRequest& request, const char* name, std::optional<long long>& out);
 
 }  // namespace sandbox

@@ -25,6 +25,7 @@
 #include "sandbox/server/RouteTable.h"
 #include "sandbox/server/SandboxData.h"
 #include "sandbox/server/SubCategoryRoutes.h"
+#include "sandbox/server/WeddingRoutes.h"
 
 #ifndef QUIL_SANDBOX_DATA_DIR
 #define QUIL_SANDBOX_DATA_DIR "sandbox/data"
@@ -52,6 +53,7 @@ std::vector<std::unique_ptr<SandboxRoutes>> makeRouteGroups(const SandboxData& d
     groups.push_back(std::make_unique<FinishingPackageRoutes>(data));
     groups.push_back(std::make_unique<CarRoutes>(data));
     groups.push_back(std::make_unique<CarDetailsRoutes>(data));
+    groups.push_back(std::make_unique<WeddingRoutes>(data));
     return groups;
 }
 

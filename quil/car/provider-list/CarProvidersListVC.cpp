@@ -1,7 +1,5 @@
 #include "quil/car/provider-list/CarProvidersListVC.h"
 
-#include "quil/car/provider-list/CarProvidersListCell.h"
-#include "quil/ui/paging/FooterSpinner.h"
 #include "resources/FrameworkBundle.h"
 
 #include "platform/uikit/UILabel.h"
@@ -37,71 +35,6 @@ void CarProvidersListVC::initalSetup() {
 
 void CarProvidersListVC::registerCell() {
     if (auto table = allProviderTableView()) table->registerNib(cellName, frameworkBundle(), cellName);
-}
-
-void CarProvidersListVC::insertNewRows(const std::vector<IndexPath>& at) {
-    if (auto table = allProviderTableView()) table->insertRows(at, UITableViewRowAnimation::automatic);
-}
-
-void CarProvidersListVC::success() {
-    auto table = allProviderTableView();
-    if (table) table->setHidden(false);
-    if (auto container = containerView()) container->setHidden(true);
-    view()->setUserInteractionEnabled(true);
-    if (table) table->reloadData();
-}
-
-void CarProvidersListVC::noData() {
-    auto table = allProviderTableView();
-    if (table) {
-        table->setHidden(true);
-        table->reloadData();
-    }
-    if (auto container = containerView()) container->setHidden(false);
-    view()->setUserInteractionEnabled(true);
-}
-
-void CarProvidersListVC::loadMoreSpinner() {
-    if (auto table = allProviderTableView()) showFooterSpinner(*table);
-}
-
-void CarProvidersListVC::loadmoreHideSpinner() {
-    if (auto table = allProviderTableView()) hideFooterSpinner(*table, *view());
-}
-
-void CarProvidersListVC::totalResultCount(const std::string& total) {
-    auto label = totalResultCountLbl();
-    if (!label) return;
-    hideSkeleton(*label);
-    label->setText(total);
-}
-
-int CarProvidersListVC::numberOfRowsInSection(UITableView&, int) {
-    std::optional<int> count = presenter ? presenter->serviceCount() : std::nullopt;
-    return count.value_or(placeholderRows);
-}
-
-std::shared_ptr<UITableViewCell> CarProvidersListVC::cellForRowAt(UITableView& tableView,
-                                                                  const IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<CarProvidersListCell>(tableView.dequeueReusableCell(cellName, indexPath));
-    if (!cell) return std::make_shared<UITableViewCell>();
-    // While the list is missing the row stays a placeholder, as loaded.
-    if (presenter && presenter->serviceCount()) {
-        cell->hideSkeletonView();
-        presenter->configureCell(*cell, indexPath.row());
-    }
-    return cell;
-}
-
-std::optional<CGFloat> CarProvidersListVC::heightForRowAt(UITableView&, const IndexPath&) { return rowHeight; }
-
-void CarProvidersListVC::didSelectRowAt(UITableView&, const IndexPath& indexPath) {
-    if (presenter) presenter->didItemSelected(indexPath.row());
-}
-
-void CarProvidersListVC::willDisplayCell(UITableView& tableView, const std::shared_ptr<UITableViewCell>&,
-                                         const IndexPath& indexPath) {
-    if (indexPath.row() == tableView.numberOfRows(0) - 1 && presenter) presenter->loadMore();
 }
 
 }  // namespace quil

@@ -206,6 +206,22 @@ TEST_F(NavigationTest, ReleasingTheNavigationControllerReleasesItsStack) {
     EXPECT_TRUE(weakNavigation.expired());
 }
 
+TEST_F(NavigationTest, TheSwipeBackPopsOnlyWhileItsGestureIsEnabled) {
+    auto home = screen("home");
+    auto navigation = shownNavigation(home);
+    EXPECT_EQ(navigation->simulateInteractivePop(), nullptr) << "the root stays";
+    auto services = screen("services");
+    navigation->pushViewController(services, false);
+
+    navigation->interactivePopGestureRecognizer()->setEnabled(false);
+    EXPECT_EQ(navigation->simulateInteractivePop(), nullptr);
+    EXPECT_THAT(navigation->viewControllers(), ElementsAre(home, services));
+
+    navigation->interactivePopGestureRecognizer()->setEnabled(true);
+    EXPECT_EQ(navigation->simulateInteractivePop(), services);
+    EXPECT_THAT(navigation->viewControllers(), ElementsAre(home));
+}
+
 using NavigationDeathTest = NavigationTest;
 
 TEST_F(NavigationDeathTest, PushingAControllerTwiceOrANavigationControllerStops) {

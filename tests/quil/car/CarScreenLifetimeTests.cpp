@@ -45,27 +45,13 @@ const std::vector<ScreenCase>& screens() {
 using CarScreenLifetimeTests = CarScreenFixture;
 
 TEST_F(CarScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack) {
-    constexpr int rounds = 200;
     for (const auto& screen : screens()) {
         SCOPED_TRACE(screen.name);
-        std::vector<std::weak_ptr<UIViewController>> screensSeen;
-        std::vector<std::weak_ptr<UIView>> viewsSeen;
-        for (int round = 0; round < rounds; ++round) {
-            auto vc = screen.make();
-            nav->pushViewController(vc, true);
-            EXPECT_EQ(vc->nibName(), screen.name);
-            screensSeen.push_back(vc);
-            viewsSeen.push_back(vc->view());
-            vc.reset();
-            nav->popViewController(true);
-            if (round % 50 == 0) RunLoop::main().runOnce();
-        }
-        for (std::size_t index = 0; index < screensSeen.size(); ++index) {
-            ASSERT_TRUE(screensSeen[index].expired()) << "screen of round " << index;
-            ASSERT_TRUE(viewsSeen[index].expired()) << "view of round " << index;
-        }
-        drainRequestsAndImages();
-        EXPECT_EQ(nav->viewControllers().size(), 1u);
+        EXPECT_EQ(screen.make()->nibName(), screen.name);
+        ScreenTracker seen;
+        pushAndPop(screen.make, 200, seen);
+        expectReleasedAndRepliesDropped(seen);
+        if (HasFatalFailure()) return;
     }
 }
 

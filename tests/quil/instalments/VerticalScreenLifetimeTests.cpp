@@ -79,14 +79,7 @@ TEST_F(VerticalScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack)
     for (const auto& screen : screens()) {
         SCOPED_TRACE(screen.name);
         ScreenTracker seen;
-        for (int round = 0; round < rounds; ++round) {
-            auto vc = screen.make();
-            nav->pushViewController(vc, true);
-            seen.track(vc);
-            vc.reset();
-            nav->popViewController(true);
-            if (round % 50 == 0) RunLoop::main().runOnce();
-        }
+        pushAndPop(screen.make, rounds, seen);
         expectReleasedAndRepliesDropped(seen);
         if (HasFatalFailure()) return;
     }

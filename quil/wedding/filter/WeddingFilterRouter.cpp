@@ -1,0 +1,20 @@
+#include "quil/wedding/filter/WeddingFilterRouter.h"
+
+#include "quil/wedding/WeddingScreens.h"
+#include "quil/wedding/filter/WeddingFilterVC.h"
+#include "quil/wedding/provider-list/WeddingProvidersListVC.h"
+
+namespace quil {
+
+WeddingFilterRouter::WeddingFilterRouter(const std::shared_ptr<WeddingFilterVC>& vc) : vc_(vc) {}
+
+void WeddingFilterRouter::navigateToProvierList(const WeddingFilterChoices& choices) {
+    WeddingProvidersListArguments arguments;
+    arguments.from = FromPage::Filter;
+    arguments.entityName = choices.entityName;
+    arguments.cityID = choices.cityID;
+    arguments.categoryID = choices.categoryID;
+    pushWeddingScreen(vc(), makeWeddingProvidersList(arguments));
+}
+
+}  // namespace quil

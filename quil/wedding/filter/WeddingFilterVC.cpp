@@ -1,0 +1,169 @@
+#include "quil/wedding/filter/WeddingFilterVC.h"
+
+#include "quil/core/APICLient.h"
+#include "quil/core/localization/Localized.h"
+#include "quil/ui/AppFontName.h"
+#include "quil/ui/DropDownStyle.h"
+#include "quil/ui/ToolkitClasses.h"
+#include "resources/FrameworkBundle.h"
+
+#include "platform/foundation/Console.h"
+#include "platform/uikit/CALayer.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UINavigationController.h"
+
+#include <set>
+
+namespace quil {
+
+namespace {
+constexpr CGFloat nameFieldCornerRadius = 10;
+constexpr CGFloat nameFieldFontSize = 14;
+}  // namespace
+
+WeddingFilterVC::WeddingFilterVC() : UIViewController("WeddingFilterVC", frameworkBundle()) {
+    ToolkitClasses::registerAll();
+    SearchTextField::registerWithLoader();
+    declareOutlet("cityView", cityView);
+    declareOutlet("subCatView", subCatView);
+    declareOutlet("searchTextField", searchTextField);
+    declareOutlet("cityTxtField", cityTxtField);
+    declareOutlet("subCatTxtField", subCatTxtField);
+    declareOutlet("titleLbl", titleLbl);
+    declareAction("dismissBtn", [this](const std::shared_ptr<UIView>& sender) {
+        dismissBtn(std::dynamic_pointer_cast<UIButton>(sender));
+    });
+    declareAction("cityBtnPressed", [this](const std::shared_ptr<UIView>& sender) { cityBtnPressed(sender); });
+    declareAction("subCatBtnPressed", [this](const std::shared_ptr<UIView>& sender) { subCatBtnPressed(sender); });
+    declareAction("searchBtnPressed", [this](const std::shared_ptr<UIView>& sender) { searchBtnPressed(sender); });
+    declareAction("clearFIlterBtn", [this](const std::shared_ptr<UIView>& sender) { clearFIlterBtn(sender); });
+}
+
+std::shared_ptr<WeddingFilterVC> WeddingFilterVC::fromCoder() { fatalInitCoder(); }
+
+std::shared_ptr<WeddingFilterVC> WeddingFilterVC::self() {
+    return std::static_pointer_cast<WeddingFilterVC>(shared_from_this());
+}
+
+void WeddingFilterVC::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    if (auto navigation = navigationController()) navigation->interactivePopGestureRecognizer()->setEnabled(false);
+    if (auto label = titleLbl.lock()) label->setText(localized("filter.btn"));
+    if (presenter) presenter->viewDidLoad();
+}
+
+void WeddingFilterVC::initalSetup() {
+    cityDropDownInit();
+    categoryDropDownInit();
+}
+
+void WeddingFilterVC::cityDropDownInit() {
+    cityDropDown->setAnchorView(cityView.lock());
+    dropDownStyle(*cityDropDown);
+}
+
+void WeddingFilterVC::categoryDropDownInit() {
+    subCatDropDown->setAnchorView(subCatView.lock());
+    dropDownStyle(*subCatDropDown);
+}
+
+void WeddingFilterVC::showError(const CustomError&) {}
+
+void WeddingFilterVC::updateCities(const std::vector<Cities>& cities) {
+    this->cities = cities;
+    cityChoices_.fill(DropDownChoices::entriesOf(cities), *cityDropDown, citiesDict);
+}
+
+void WeddingFilterVC::updateCategories(const std::vector<WeddingCategory>& categories) {
+    this->categories = categories;
+    categoryChoices_.fill(DropDownChoices::entriesOf(categories), *subCatDropDown, categoriesDict);
+}
+
+void WeddingFilterVC::updateProviderList(const std::vector<WeedingProviderList>& weddingProviderList) {
+    searchProviderInit(weddingProviderList);
+}
+
+void WeddingFilterVC::searchProviderInit(const std::vector<WeedingProviderList>& searchResultObj) {
+    auto field = searchTextField.lock();
+    if (!field) return;
+    field->theme = SearchTextFieldTheme::darkTheme();
+    field->theme.bgColor = suggestionsColor;
+    field->layer()->cornerRadius = nameFieldCornerRadius;
+    // A host without the font leaves the field in the default font.
+    field->setFont(UIFont::named(AppFontName::regular, nameFieldFontSize));
+    std::weak_ptr<WeddingFilterVC> weakSelf = self();
+    field->itemSelectionHandler = [weakSelf](const std::vector<SearchTextFieldItem>& filteredResults, int itemPosition) {
+        if (auto screen = weakSelf.lock()) screen->chooseSuggestion(filteredResults, itemPosition);
+    };
+    std::set<std::string> names;
+    for (const auto& provider : searchResultObj) names.insert(provider.name);
+    field->filterStrings(std::vector<std::string>(names.begin(), names.end()));
+}
+
+void WeddingFilterVC::chooseSuggestion(const std::vector<SearchTextFieldItem>& filteredResults, int itemPosition) {
+    if (itemPosition < 0 || static_cast<std::size_t>(itemPosition) >= filteredResults.size()) return;
+    const std::string& title = filteredResults[static_cast<std::size_t>(itemPosition)].title;
+    if (auto field = searchTextField.lock()) field->setText(title);
+    selectedProvider = title;
+}
+
+void WeddingFilterVC::cityBtnPressed(const std::shared_ptr<UIView>&) {
+    cityDropDown->show();
+    std::weak_ptr<WeddingFilterVC> weakSelf = self();
+    cityDropDown->selectionAction = [weakSelf](int index, const std::string& item) {
+        if (auto screen = weakSelf.lock())
+            screen->choose(screen->cityChoices_, screen->cityTxtField, screen->selectedCityId, index, item);
+    };
+}
+
+void WeddingFilterVC::subCatBtnPressed(const std::shared_ptr<UIView>&) {
+    subCatDropDown->show();
+    std::weak_ptr<WeddingFilterVC> weakSelf = self();
+    subCatDropDown->selectionAction = [weakSelf](int index, const std::string& item) {
+        if (auto screen = weakSelf.lock())
+            screen->choose(screen->categoryChoices_, screen->subCatTxtField, screen->selectedCatId, index, item);
+    };
+}
+
+// The id comes from the pick's index: two entries may share a name.
+void WeddingFilterVC::choose(const DropDownChoices& choices, const std::weak_ptr<UITextField>& field,
+                             std::optional<std::int64_t>& selected, int index, const std::string& text) {
+    print("Selected item: " + text + " at index: " + std::to_string(index));
+    const std::optional<std::int64_t> id = choices.idAt(index);
+    if (!id) return;
+    if (auto textField = field.lock()) textField->setText(text);
+    print("ID==>>>", std::to_string(*id));
+    selected = id;
+}
+
+void WeddingFilterVC::searchBtnPressed(const std::shared_ptr<UIView>&) {
+    if (!presenter) return;
+    auto field = searchTextField.lock();
+    presenter->fiterPressed(
+        WeddingFilterChoices{field ? field->text() : std::string(), selectedCityId, selectedCatId});
+}
+
+void WeddingFilterVC::clearFIlterBtn(const std::shared_ptr<UIView>&) {
+    selectedCityId.reset();
+    selectedCatId.reset();
+    selectedProvider.clear();
+    if (auto field = searchTextField.lock()) {
+        field->setText("");
+        field->setPlaceholder(localized("custom.wedding.name.ph"));
+    }
+    auto city = cityTxtField.lock();
+    auto subCategory = subCatTxtField.lock();
+    if (city) city->setPlaceholder(localized("filter.op.city.title"));
+    if (subCategory) {
+        subCategory->setPlaceholder(localized("filter.wedding.subcat"));
+        subCategory->setText("");
+    }
+    if (city) city->setText("");
+}
+
+void WeddingFilterVC::dismissBtn(const std::shared_ptr<UIButton>&) {
+    APICLient().stopTheDamnRequests();
+    if (auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+}  // namespace quil
