@@ -1,0 +1,106 @@
+#include "platform/uikit/ImageCodec.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_NO_STDIO
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_GIF
+#define STBI_ONLY_BMP
+#include <stb/stb_image.h>
+
+#include <climits>
+
+namespace quil_platform {
+
+namespace {
+
+std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
+}
+
+std::uint32_t littleEndian32(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+}
+
+// Walks the chunks: whole when the end chunk is reached inside the data, after image data.
+bool isCompletePNG(std::string_view bytes) {
+    constexpr std::size_t signatureSize = 8;
+    bool sawData = false;
+    for (std::size_t at = signatureSize; at + 12 <= bytes.size();) {
+        const std::uint64_t length = bigEndian32(bytes, at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - 12) return false;
+        if (type == "IDAT") sawData = true;
+        if (type == "IEND") return sawData;
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return false;
+}
+
+// The end-of-image marker must follow the start of the scan data.
+bool isCompleteJPEG(std::string_view bytes) {
+    const auto scan = bytes.find("\xFF\xDA");
+    return scan != std::string_view::npos && bytes.find("\xFF\xD9", scan + 2) != std::string_view::npos;
+}
+
+bool isCompleteGIF(std::string_view bytes) { return bytes.find_last_not_of('\0') == bytes.rfind('\x3B'); }
+
+std::uint64_t magnitude(std::uint32_t value) {
+    const auto signedValue = static_cast<std::int32_t>(value);
+    return signedValue < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(signedValue)) : value;
+}
+
+// The pixel rows the header announces must be there (compressed rows are left to the decoder).
+bool isCompleteBMP(std::string_view bytes) {
+    if (bytes.size() < 34) return false;
+    const std::uint64_t pixelsAt = littleEndian32(bytes, 10);
+    const bool plainRows = littleEndian32(bytes, 14) >= 40 && littleEndian32(bytes, 30) == 0;
+    if (!plainRows) return pixelsAt < bytes.size();
+    const std::uint64_t bitsPerPixel = static_cast<unsigned char>(bytes[28]) | static_cast<unsigned>(static_cast<unsigned char>(bytes[29])) << 8;
+    const std::uint64_t rowBytes = (bitsPerPixel * magnitude(littleEndian32(bytes, 18)) + 31) / 32 * 4;
+    return pixelsAt + rowBytes * magnitude(littleEndian32(bytes, 22)) <= bytes.size();
+}
+
+}  // namespace
+
+bool ImageCodec::isComplete(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return isCompletePNG(bytes);
+    if (bytes.starts_with("\xFF\xD8")) return isCompleteJPEG(bytes);
+    if (bytes.starts_with("GIF8")) return isCompleteGIF(bytes);
+    if (bytes.starts_with("BM")) return isCompleteBMP(bytes);
+    return false;
+}
+
+std::optional<ImageCodec::Info> ImageCodec::probe(std::string_view bytes, long long maximumPixelCount) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    if (!stbi_info_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
+    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > maximumPixelCount) return std::nullopt;
+    if (!isComplete(bytes)) return std::nullopt;
+    return Info{width, height};
+}
+
+std::optional<std::vector<std::uint8_t>> ImageCodec::decodeRGBA(std::string_view bytes, std::size_t maximumBytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels) || width <= 0 || height <= 0) return std::nullopt;
+    const auto size = static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height) * 4;
+    if (size > maximumBytes) return std::nullopt;
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    if (pixels == nullptr) return std::nullopt;
+    std::vector<std::uint8_t> result(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(pixels);
+    return result;
+}
+
+}  // namespace quil_platform
