@@ -3,6 +3,8 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UINavigationItem.h"
 
+#include <algorithm>
+
 namespace quil_platform {
 
 UINavigationBar::ItemFrames UINavigationBar::itemFrames(const UINavigationItem& item, bool showsBackItem) const {
@@ -12,7 +14,8 @@ UINavigationBar::ItemFrames UINavigationBar::itemFrames(const UINavigationItem& 
     const CGRect leftSlot(margin, 0, itemWidth, height);
     const CGRect rightSlot(width - margin - itemWidth, 0, itemWidth, height);
     ItemFrames frames;
-    frames.title = CGRect(leftSlot.maxX() + margin, 0, std::max<CGFloat>(0, rightSlot.minX() - leftSlot.maxX() - 2 * margin), height);
+    const CGFloat titleLeft = leftSlot.maxX() + margin;
+    frames.title = CGRect(titleLeft, 0, std::max<CGFloat>(0, rightSlot.minX() - margin - titleLeft), height);
     if (item.leftBarButtonItem() || showsBackItem) frames.leading = rightToLeft ? rightSlot : leftSlot;
     if (item.rightBarButtonItem()) frames.trailing = rightToLeft ? leftSlot : rightSlot;
     return frames;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UIViewController.h"
 
 #include <memory>
@@ -19,7 +20,8 @@ namespace quil_platform {
 //
 // The top controller's view is the navigation view's one content subview and fills its bounds;
 // the navigation bar overlays the content (as the platform's translucent bar does), so hiding or
-// showing the bar changes no frame.
+// showing the bar changes no frame. The bar is not a subview: its frame is in the navigation
+// view's coordinates, below the status bar, and it lays out the top controller's item.
 class UINavigationController : public UIViewController {
 public:
     UINavigationController();
@@ -47,6 +49,12 @@ public:
     void setViewControllers(const std::vector<std::shared_ptr<UIViewController>>& viewControllers, bool animated);
 
     bool isNavigationBarHidden() const { return navigationBarHidden_; }
+    const std::shared_ptr<UINavigationBar>& navigationBar() const { return navigationBar_; }
+    // Whether the bar shows a back item: a controller lies below the top one, whose item neither
+    // hides the back button nor puts a left bar button item in its place.
+    bool showsBackItem() const;
+    // Where the bar puts the top controller's items, in the bar's coordinates.
+    UINavigationBar::ItemFrames navigationBarItemFrames() const;
     void setNavigationBarHidden(bool hidden, bool animated);
 
     // Shows the top controller; subclasses call it first.
@@ -65,6 +73,7 @@ private:
     void requirePushable(const std::shared_ptr<UIViewController>& viewController) const;
 
     bool navigationBarHidden_ = false;
+    std::shared_ptr<UINavigationBar> navigationBar_;
 };
 
 }  // namespace quil_platform
