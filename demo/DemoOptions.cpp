@@ -122,6 +122,10 @@ std::optional<DemoOptions> DemoOptions::parse(const std::vector<std::string>& ar
             options.showHelp = true;
             continue;
         }
+        if (argument == "--quiet") {
+            options.quiet = true;
+            continue;
+        }
         auto setter = valueOptions().find(argument);
         if (setter == valueOptions().end()) {
             error = "unknown argument: " + argument;
@@ -198,18 +202,22 @@ options:
   --resources DIR  the host's main bundle (default: the demo's Resources folder)
   --state-dir DIR  where the user defaults (the language) are kept
                    (default: $XDG_STATE_HOME/quil-demo, else ~/.local/state/quil-demo)
+  --quiet          hide the library's console lines (requests, replies, errors); screens still print
   --help           this text
 
 commands:
   tap N|TEXT       tap the element numbered N on the printed screen, or the row, item or button
                    showing TEXT
+  tap @NAME[:K]    tap (a text field: focus) the K-th (default: first) view bound to the outlet NAME
+                   or whose touch action is NAME (e.g. tap @nextBtnPressed, tap @cityBtnPressed:2):
+                   the screen's own views first, then those in the visible cells
   type TEXT        type into the focused text field (else the first one)
   return           press Return in the focused (else the first) text field
   segment N        choose segment N (1 is the first) of the first segmented control
   pull             pull the first list down (pull to refresh)
   scroll           scroll the main list down by one screen
   back             the screen's back button, else pop the navigation controller
-  lang en|ar       store the interface language and lay the screen out again
+  lang en|ar       store the interface language and open the entry screen again in it
   wait SECONDS     run the loop that long
   expect TEXT      fail unless TEXT is on the printed screen
   help             this list of commands
