@@ -44,10 +44,59 @@ bool isCompletePNG(std::string_view bytes) {
     return false;
 }
 
-// The end-of-image marker must follow the start of the scan data.
+std::uint16_t bigEndian16(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]));
+}
+
+// A Huffman table segment whose code counts add up to more than 256 symbols makes the decoder
+// write past its tables; such data is refused before it gets there.
+bool hasSoundHuffmanTables(std::string_view segment) {
+    std::size_t at = 0;
+    while (at < segment.size()) {
+        if (segment.size() - at < 17) return false;
+        std::size_t symbols = 0;
+        for (std::size_t i = 1; i <= 16; ++i) symbols += static_cast<unsigned char>(segment[at + i]);
+        if (symbols > 256 || segment.size() - at - 17 < symbols) return false;
+        at += 17 + symbols;
+    }
+    return true;
+}
+
+// Skips entropy-coded data: the next marker is a 0xFF followed by neither 0x00 (a stuffed byte)
+// nor a restart marker.
+std::size_t nextMarker(std::string_view bytes, std::size_t at) {
+    while (at + 1 < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) == 0xFF) {
+            const auto next = static_cast<unsigned char>(bytes[at + 1]);
+            if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7)) return at;
+        }
+        ++at;
+    }
+    return std::string_view::npos;
+}
+
+// Walks the segments from the start marker to the end marker, checking every Huffman table.
 bool isCompleteJPEG(std::string_view bytes) {
-    const auto scan = bytes.find("\xFF\xDA");
-    return scan != std::string_view::npos && bytes.find("\xFF\xD9", scan + 2) != std::string_view::npos;
+    std::size_t at = 2;
+    while (at + 1 < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) return false;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD9) return true;
+        if (at + 4 > bytes.size()) return false;
+        const std::size_t length = bigEndian16(bytes, at + 2);
+        if (length < 2 || at + 2 + length > bytes.size()) return false;
+        if (marker == 0xC4 && !hasSoundHuffmanTables(bytes.substr(at + 4, length - 2))) return false;
+        at += 2 + length;
+        if (marker == 0xDA) {
+            at = nextMarker(bytes, at);
+            if (at == std::string_view::npos) return false;
+        }
+    }
+    return false;
 }
 
 bool isCompleteGIF(std::string_view bytes) { return bytes.find_last_not_of('\0') == bytes.rfind('\x3B'); }
@@ -89,7 +138,7 @@ std::optional<ImageCodec::Info> ImageCodec::probe(std::string_view bytes, long l
 }
 
 std::optional<std::vector<std::uint8_t>> ImageCodec::decodeRGBA(std::string_view bytes, std::size_t maximumBytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX) || !isComplete(bytes)) return std::nullopt;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;

@@ -18,8 +18,9 @@ public:
         int height = 0;
     };
 
-    // The pixel size of a complete picture; nothing for other data, a truncated picture, or one
-    // of more than `maximumPixelCount` pixels.
+    // The pixel size of a complete picture; nothing for other data, a truncated picture, one of
+    // more than `maximumPixelCount` pixels, or a JPEG whose Huffman tables would overrun the
+    // decoder's.
     static std::optional<Info> probe(std::string_view bytes, long long maximumPixelCount);
     // Pixels as 8-bit RGBA rows, top first; nothing when the data does not decode or the pixels
     // would take more than `maximumBytes`, which is checked before any pixel is decoded.

@@ -119,6 +119,15 @@ TEST(UIImageFromData, AnythingElseIsNoImage) {
     for (const auto& bytes : garbage) EXPECT_EQ(UIImage::fromData(bytes), nullptr) << bytes.size() << " bytes";
 }
 
+// Huffman code counts adding up to more than 256 symbols make the decoder write past its tables.
+TEST(UIImageFromData, AJpegWithOverfullHuffmanTablesIsNoImage) {
+    std::string jpeg = jpegBytes(16, 8);
+    const auto table = jpeg.find("\xFF\xC4");
+    ASSERT_NE(table, std::string::npos);
+    for (std::size_t count = table + 5; count < table + 5 + 16; ++count) jpeg[count] = '\x20';  // 16 x 32 codes
+    EXPECT_EQ(UIImage::fromData(jpeg), nullptr);
+}
+
 TEST(UIImageFromData, AHugeDeclaredSizeIsRefusedWithoutDecoding) {
     // A PNG header that claims 30000 x 30000 pixels.
     std::string png = pngBytes(1, 1);
