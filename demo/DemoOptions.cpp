@@ -1,9 +1,10 @@
 #include "demo/DemoOptions.h"
 
+#include "platform/net/Reachability.h"
+
 #include "platform/foundation/TextUtilities.h"
 #include "platform/net/URL.h"
 
-#include <arpa/inet.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -151,14 +152,7 @@ std::optional<std::string> DemoOptions::refusalOf(const std::string& serverURL) 
     return std::nullopt;
 }
 
-bool DemoOptions::isLoopbackHost(const std::string& host) {
-    const std::string name = TextUtilities::asciiLowercased(host);
-    if (name == "localhost") return true;
-    in_addr v4{};
-    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-    in6_addr v6{};
-    return inet_pton(AF_INET6, name.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
-}
+bool DemoOptions::isLoopbackHost(const std::string& host) { return Reachability::isLoopbackHost(host); }
 
 std::string DemoOptions::assetBaseURLFor(const URL& server) {
     std::string host(server.host());

@@ -1,5 +1,7 @@
 #include "platform/net/Reachability.h"
 
+#include "platform/foundation/TextUtilities.h"
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -79,10 +81,12 @@ bool Reachability::isReachable() {
 
 bool Reachability::isLoopbackHost(std::string_view host) {
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    if (host == "localhost" || host == "::1") return true;
-    in_addr ip4{};
-    const std::string text(host);
-    return inet_pton(AF_INET, text.c_str(), &ip4) == 1 && (ntohl(ip4.s_addr) >> 24) == 127;
+    const std::string name = TextUtilities::asciiLowercased(host);
+    if (name == "localhost") return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return inet_pton(AF_INET6, name.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
 bool Reachability::isReachable(std::string_view host) {
