@@ -1,6 +1,11 @@
 # Helpers that keep every folder's CMakeLists.txt a few lines long.
 
-set(QUIL_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+include(GNUInstallDirs)
+
+set(QUIL_WARNINGS -Wall -Wextra -Wpedantic)
+if(QUIL_WARNINGS_AS_ERRORS)
+  list(APPEND QUIL_WARNINGS -Werror)
+endif()
 # g++ 12 reports a false -Wrestrict inside libstdc++ for `"text" + std::string` at -O2 and above
 # (GCC bug 105329); it says nothing about our code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -12,14 +17,44 @@ if(QUIL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# quil_add_library(<target> [DEPS <targets...>]): every .cpp below the calling folder.
+# The sources of `sources_var` outside every subfolder that holds a CMakeLists.txt of its own: such
+# a subfolder is a library of its own (records that several subsystems share).
+function(quil_drop_nested_library_sources sources_var)
+  set(kept ${${sources_var}})
+  file(GLOB_RECURSE nested_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(nested_list IN LISTS nested_lists)
+    get_filename_component(nested_dir ${nested_list} DIRECTORY)
+    foreach(source IN LISTS ${sources_var})
+      string(FIND "${source}" "${nested_dir}/" at)
+      if(at EQUAL 0)
+        list(REMOVE_ITEM kept ${source})
+      endif()
+    endforeach()
+  endforeach()
+  set(${sources_var} ${kept} PARENT_SCOPE)
+endfunction()
+
+# quil_add_library(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>]): every .cpp below the
+# calling folder but those of a nested library, as a library of the installed package (static
+# unless BUILD_SHARED_LIBS), also known as QuilFrameWork::<target>. Private dependencies are needed
+# only while building it.
 function(quil_add_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  quil_drop_nested_library_sources(sources)
+  add_library(${target} ${sources})
+  add_library(QuilFrameWork::${target} ALIAS ${target})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+                                              $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/quilframework>)
+  target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PRIVATE ${QUIL_WARNINGS})
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+                                             VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  foreach(dependency IN LISTS ARG_PRIVATE_DEPS)
+    target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:${dependency}>)
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QUIL_LIBRARY_TARGETS ${target})
 endfunction()
 
 # quil_add_tests(<target> [DEPS <targets...>]): one test executable of every .cpp below the calling

@@ -3,6 +3,7 @@
 #include "demo/DemoConsole.h"
 #include "demo/DemoHost.h"
 #include "demo/DemoOptions.h"
+#include "demo/IndirectTaps.h"
 #include "platform/foundation/Console.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
@@ -157,6 +158,7 @@ CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& 
     auto view = element.view.lock();
     if (!view) return failure(name + " is gone; look at the screen again");
     if (element.loading) return failure(name + " is still loading and takes no touches");
+    if (pickInDropDown(view)) return success();
     switch (element.kind) {
         case ScreenElement::Kind::row: {
             auto table = enclosingList<UITableView>(*view);
@@ -177,6 +179,10 @@ CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& 
         }
         case ScreenElement::Kind::field: {
             auto field = std::dynamic_pointer_cast<UITextField>(view);
+            if (auto cover = field ? coveringButton(*field) : nullptr) {
+                cover->simulateTap();
+                return success();
+            }
             if (field) field->simulateBeginEditing();
             if (!field || !field->isFirstResponder()) return failure(name + " does not take the focus");
             return success();

@@ -200,8 +200,10 @@ options:
   --help           this text
 
 commands:
-  tap N|TEXT       tap the element numbered N on the printed screen, or the row, item or button
-                   showing TEXT
+  tap N|TEXT       tap the element numbered N on the printed screen, or the row, item (a card in
+                   a row's strip too), button or field showing TEXT (a field: its placeholder or
+                   text; it takes the focus or opens its drop-down), or an entry of a shown
+                   drop-down, which picks it
   tap @NAME[:K]    tap (a text field: focus) the K-th (default: first) view bound to the outlet NAME
                    or whose touch action is NAME (e.g. tap @nextBtnPressed, tap @cityBtnPressed:2):
                    the screen's own views first, then those in the visible cells
@@ -209,7 +211,7 @@ commands:
   return           press Return in the focused (else the first) text field
   segment N        choose segment N (1 is the first) of the first segmented control
   pull             pull the first list down (pull to refresh)
-  scroll           scroll the main list down by one screen
+  scroll           scroll the main list down by one screen; further pages load as rows show
   back             the screen's back button, else pop the navigation controller
   lang en|ar       store the interface language and open the entry screen again in it
   wait SECONDS     run the loop that long

@@ -1,5 +1,7 @@
 #include "demo/ScreenPrinter.h"
 
+#include "demo/IndirectTaps.h"
+
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
@@ -13,6 +15,7 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIViewController.h"
+#include "platform/widgets/DropDown.h"
 #include "platform/widgets/SkeletonView.h"
 
 #include <algorithm>
@@ -42,6 +45,7 @@ std::string barItemText(const UIBarItem& item, const char* fallback) {
 
 std::string buttonText(const UIButton& button) {
     if (auto title = button.currentTitle(); title && !title->empty()) return *title;
+    if (auto title = button.currentAttributedTitle(); title && !title->string.empty()) return title->string;
     if (auto image = button.currentImage(); image && !image->name().empty()) return "<" + image->name() + ">";
     return "(button)";
 }
@@ -90,6 +94,9 @@ ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& wi
 
     Walk walk;
     if (auto view = screen.viewIfLoaded()) collect(view, window.bounds(), walk);
+    // A shown drop-down lies over the whole window, outside the screen's own views.
+    for (const auto& child : window.subviews())
+        if (dynamic_cast<const DropDown*>(child.get()) != nullptr) collect(child, window.bounds(), walk);
     sortInReadingOrder(walk.elements);
 
     Walk bar;
@@ -146,13 +153,16 @@ bool ScreenPrinter::collectControl(const std::shared_ptr<UIView>& view, CGRect f
     element.loading = isCoveredBySkeleton(*view);
     if (auto text = readableText(*view)) {
         if (walk.insideCell) return true;
-        element.kind = ScreenElement::Kind::label;
+        // The entries of a shown drop-down are picked by a tap, like items.
+        const bool entry = dynamic_cast<const DropDown*>(view->superview().get()) != nullptr;
+        element.kind = entry ? ScreenElement::Kind::item : ScreenElement::Kind::label;
         element.text = *text;
     } else if (dynamic_cast<const UILabel*>(view.get()) != nullptr ||
                dynamic_cast<const UITextView*>(view.get()) != nullptr ||
                dynamic_cast<const UIRefreshControl*>(view.get()) != nullptr) {
         return true;  // nothing to read
     } else if (auto button = dynamic_cast<const UIButton*>(view.get())) {
+        if (coversAField(*button)) return true;  // the field it covers is printed
         element.kind = ScreenElement::Kind::button;
         element.text = buttonText(*button);
     } else if (auto field = dynamic_cast<const UITextField*>(view.get())) {

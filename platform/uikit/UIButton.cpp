@@ -49,6 +49,14 @@ void UIButton::setTitle(std::optional<std::string> title, UIControlState state) 
     store(titles_, state, std::move(title));
 }
 
+std::optional<UIButton::AttributedTitle> UIButton::attributedTitle(UIControlState state) const {
+    return valueFor(attributedTitles_, state);
+}
+
+void UIButton::setAttributedTitle(std::optional<AttributedTitle> title, UIControlState state) {
+    store(attributedTitles_, state, std::move(title));
+}
+
 UIColor UIButton::titleColor(UIControlState state) const {
     return valueFor(titleColors_, state).value_or(UIColor::white());
 }

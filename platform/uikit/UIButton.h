@@ -20,6 +20,14 @@ class UIImage;
 class UIButton : public UIControl {
 public:
     using LayoutSubviewsMethod = std::function<void(UIButton*)>;
+    // A title with its own colour and underline, shown in place of the plain title and colour.
+    struct AttributedTitle {
+        std::string string;
+        std::optional<UIColor> foregroundColor;
+        // 0: none, 1: single.
+        int underlineStyle = 0;
+        bool operator==(const AttributedTitle&) const = default;
+    };
 
     UIButton();
     explicit UIButton(CGRect frame);
@@ -29,6 +37,9 @@ public:
     std::optional<std::string> title(UIControlState state) const;
     void setTitle(std::optional<std::string> title, UIControlState state);
     std::optional<std::string> currentTitle() const { return title(state()); }
+    std::optional<AttributedTitle> attributedTitle(UIControlState state) const;
+    void setAttributedTitle(std::optional<AttributedTitle> title, UIControlState state);
+    std::optional<AttributedTitle> currentAttributedTitle() const { return attributedTitle(state()); }
     // White when neither the state nor the normal state has one.
     UIColor titleColor(UIControlState state) const;
     void setTitleColor(std::optional<UIColor> color, UIControlState state);
@@ -58,6 +69,7 @@ private:
     bool setStateValue(const std::string& key, const LayoutValue& value);
 
     std::map<UIControlState, std::string> titles_;
+    std::map<UIControlState, AttributedTitle> attributedTitles_;
     std::map<UIControlState, UIColor> titleColors_;
     std::map<UIControlState, std::shared_ptr<UIImage>> images_;
     std::shared_ptr<UIFont> titleFont_;

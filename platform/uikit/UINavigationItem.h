@@ -17,6 +17,9 @@ public:
     void setLeftBarButtonItem(std::shared_ptr<UIBarButtonItem> item) { left_ = std::move(item); }
     const std::shared_ptr<UIBarButtonItem>& rightBarButtonItem() const { return right_; }
     void setRightBarButtonItem(std::shared_ptr<UIBarButtonItem> item) { right_ = std::move(item); }
+    // The item that a screen pushed above this one shows as its back button.
+    const std::shared_ptr<UIBarButtonItem>& backBarButtonItem() const { return back_; }
+    void setBackBarButtonItem(std::shared_ptr<UIBarButtonItem> item) { back_ = std::move(item); }
     bool hidesBackButton() const { return hidesBackButton_; }
     void setHidesBackButton(bool hides) { hidesBackButton_ = hides; }
 
@@ -24,6 +27,7 @@ private:
     std::optional<std::string> title_;
     std::shared_ptr<UIBarButtonItem> left_;
     std::shared_ptr<UIBarButtonItem> right_;
+    std::shared_ptr<UIBarButtonItem> back_;
     bool hidesBackButton_ = false;
 };
 

@@ -24,6 +24,9 @@ struct CustomError {
 
     // The message, as the platform's error protocol shows it.
     const std::string& localizedDescription() const { return somethingBadHappened; }
+    // The record with each field and value, as a log line shows it:
+    // CustomError(somethingBadHappened: "...", statusCode: 500, code: nil, key: "")
+    std::string debugDescription() const;
 
     friend bool operator==(const CustomError&, const CustomError&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "quil/core/PlatformNames.h"
 
@@ -34,7 +35,16 @@ bool popToViewController(UIViewController& viewController,
 template <class T>
 bool popToViewController(UIViewController& viewController, bool animated) {
     return popToViewController(
-        viewController, [](const UIViewController& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; },
+        viewController,
+        [](const UIViewController& candidate) {
+            // Every screen is a T when T is UIViewController or a base of it; testing the upcast
+            // against null would compare the address of a reference.
+            if constexpr (std::is_base_of_v<T, UIViewController>) {
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&candidate) != nullptr;
+            }
+        },
         animated);
 }
 

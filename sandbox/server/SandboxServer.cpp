@@ -13,10 +13,13 @@
 #include "BuildSettings.h"
 #include "sandbox/server/AssetFiles.h"
 #include "sandbox/server/AuthRoutes.h"
+#include "sandbox/server/CarRoutes.h"
 #include "sandbox/server/CartRoutes.h"
 #include "sandbox/server/CategoryRoutes.h"
 #include "sandbox/server/ConnectionDropper.h"
 #include "sandbox/server/ConnectionThreads.h"
+#include "sandbox/server/FinishingPackageRoutes.h"
+#include "sandbox/server/InstallmentRoutes.h"
 #include "sandbox/server/LoopbackHTTPServer.h"
 #include "sandbox/server/RouteTable.h"
 #include "sandbox/server/SandboxData.h"
@@ -44,6 +47,9 @@ std::vector<std::unique_ptr<SandboxRoutes>> makeRouteGroups(const SandboxData& d
     groups.push_back(std::make_unique<CategoryRoutes>(data));
     groups.push_back(std::make_unique<CartRoutes>(data));
     groups.push_back(std::make_unique<SubCategoryRoutes>(data));
+    groups.push_back(std::make_unique<InstallmentRoutes>(data));
+    groups.push_back(std::make_unique<FinishingPackageRoutes>(data));
+    groups.push_back(std::make_unique<CarRoutes>(data));
     return groups;
 }
 

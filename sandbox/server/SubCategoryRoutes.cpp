@@ -1,23 +1,10 @@
 #include "sandbox/server/SubCategoryRoutes.h"
 
-#include <charconv>
-#include <optional>
+#include "sandbox/server/QueryNumbers.h"
 
 #include <nlohmann/json.hpp>
 
 namespace sandbox {
-
-namespace {
-
-std::optional<long long> integerValue(const std::string& text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 SubCategoryRoutes::SubCategoryRoutes(const SandboxData& data) : emptyReply_(SandboxReply::dataBody("[]")) {
     const auto lists = nlohmann::ordered_json::parse(data.readFile("sub-categories.json"));

@@ -54,5 +54,12 @@ TEST(ErrorModelTests, CustomErrorDefaultsLeaveCodeAbsentAndKeyEmpty) {
     EXPECT_NE(withAll, error);
 }
 
+TEST(ErrorModelTests, CustomErrorPrintsAsTheRecordWithEveryField) {
+    EXPECT_EQ(CustomError("No plans", 500).debugDescription(),
+              R"(CustomError(somethingBadHappened: "No plans", statusCode: 500, code: nil, key: ""))");
+    EXPECT_EQ(CustomError("x", 0, AuthErrorEnum::NotVerfify, "k").debugDescription(),
+              R"(CustomError(somethingBadHappened: "x", statusCode: 0, code: NotVerfify, key: "k"))");
+}
+
 }  // namespace
 }  // namespace quil

@@ -11,8 +11,30 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quil {
+
+// Weak references to screens and their views, to check that none outlives its place on the
+// navigation stack.
+class ScreenTracker {
+public:
+    void track(const std::shared_ptr<UIViewController>& screen) {
+        screens_.push_back(screen);
+        views_.push_back(screen->view());
+    }
+    // Fails the test at the first screen or view still alive.
+    void expectAllReleased() const {
+        for (std::size_t index = 0; index < screens_.size(); ++index) {
+            ASSERT_TRUE(screens_[index].expired()) << "screen of round " << index;
+            ASSERT_TRUE(views_[index].expired()) << "view of round " << index;
+        }
+    }
+
+private:
+    std::vector<std::weak_ptr<UIViewController>> screens_;
+    std::vector<std::weak_ptr<UIView>> views_;
+};
 
 // A sandbox on a free loopback port as the SDK, a main bundle with English strings in a temporary
 // directory, temporary user defaults, captured log lines, and a window showing a navigation
@@ -54,6 +76,15 @@ protected:
 
     static bool runUntil(const std::function<bool()>& predicate) {
         return RunLoop::main().runUntil(predicate, std::chrono::seconds(20));
+    }
+
+    // Every tracked screen and view is gone, and the replies still in flight for them are dropped
+    // without harm.
+    void expectReleasedAndRepliesDropped(const ScreenTracker& seen) {
+        seen.expectAllReleased();
+        if (HasFatalFailure()) return;
+        drain();
+        EXPECT_EQ(nav->viewControllers().size(), 1u);
     }
 
     int count(const std::string& line) const {

@@ -78,24 +78,17 @@ TEST_F(VerticalScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack)
     constexpr int rounds = 200;
     for (const auto& screen : screens()) {
         SCOPED_TRACE(screen.name);
-        std::vector<std::weak_ptr<UIViewController>> screensSeen;
-        std::vector<std::weak_ptr<UIView>> viewsSeen;
+        ScreenTracker seen;
         for (int round = 0; round < rounds; ++round) {
             auto vc = screen.make();
             nav->pushViewController(vc, true);
-            screensSeen.push_back(vc);
-            viewsSeen.push_back(vc->view());
+            seen.track(vc);
             vc.reset();
             nav->popViewController(true);
             if (round % 50 == 0) RunLoop::main().runOnce();
         }
-        for (std::size_t index = 0; index < screensSeen.size(); ++index) {
-            ASSERT_TRUE(screensSeen[index].expired()) << "screen of round " << index;
-            ASSERT_TRUE(viewsSeen[index].expired()) << "view of round " << index;
-        }
-        // Replies to screens that are gone are dropped without harm.
-        drain();
-        EXPECT_EQ(nav->viewControllers().size(), 1u);
+        expectReleasedAndRepliesDropped(seen);
+        if (HasFatalFailure()) return;
     }
 }
 

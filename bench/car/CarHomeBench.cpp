@@ -1,0 +1,186 @@
+// The car home from "tap Car" until every visible card's logo is set, against plain libcurl multi
+// fetching the same reply and the same images over loopback (the session sets no connection limit,
+// neither does the baseline); then the peak number of live cells while scrolling through every
+// page, which must follow the viewport, not the number of categories.
+
+#include "bench/net/LoopbackBench.h"
+
+#include "BuildSettings.h"
+#include "quil/car/home/CarCategoryCollectionCell.h"
+#include "quil/car/home/CarCategoryPresenter.h"
+#include "quil/car/home/CarCategoryVC.h"
+#include "quil/car/home/CarServiceTVCell.h"
+#include "quil/core/APIConstants.h"
+#include "quil/ui/ImageShowing.h"
+
+#include "platform/foundation/Console.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UIWindow.h"
+#include "platform/widgets/RemoteImageLoader.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace quil_platform;
+
+namespace {
+
+using quil::CarCategoryCollectionCell;
+using quil::CarCategoryVC;
+using quil::CarServiceTVCell;
+
+struct Host {
+    std::shared_ptr<UIWindow> window = UIWindow::make();
+    std::shared_ptr<UINavigationController> nav = UINavigationController::make(std::make_shared<UIViewController>());
+    Host() {
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+};
+
+std::vector<std::shared_ptr<CarCategoryCollectionCell>> visibleCards(UITableView& table) {
+    std::vector<std::shared_ptr<CarCategoryCollectionCell>> cards;
+    for (const auto& cell : table.visibleCells()) {
+        auto row = std::dynamic_pointer_cast<CarServiceTVCell>(cell);
+        if (!row) continue;
+        auto strip = row->subCatCollectionView.lock();
+        strip->layoutIfNeeded();
+        for (const auto& item : strip->visibleCells())
+            if (auto card = std::dynamic_pointer_cast<CarCategoryCollectionCell>(item)) cards.push_back(card);
+    }
+    return cards;
+}
+
+bool everyLogoSet(UITableView& table) {
+    if (table.numberOfRows(0) == 0) return false;
+    const auto cards = visibleCards(table);
+    return !cards.empty() && std::all_of(cards.begin(), cards.end(), [](const auto& card) {
+        return card->itemImg.lock()->image() != nullptr;
+    });
+}
+
+// Opens the car home and runs the loop until every visible card shows its logo.
+void openCarHome(Host& host, std::vector<std::string>* logoPaths = nullptr) {
+    RemoteImageLoader::clearCache();
+    auto home = std::make_shared<CarCategoryVC>();
+    host.nav->pushViewController(home, false);
+    auto table = home->subCategoryTableView();
+    RunLoop::main().runUntil(
+        [&] {
+            table->layoutIfNeeded();
+            return home->presenter->categoriesCount().has_value() && everyLogoSet(*table);
+        },
+        std::chrono::seconds(20));
+    if (logoPaths) {
+        // The logo paths of the visible cards, from the presenter's categories.
+        const auto& presenter = static_cast<quil::CarCategoryPresenter&>(*home->presenter);
+        for (const auto& cell : table->visibleCells()) {
+            auto row = std::dynamic_pointer_cast<CarServiceTVCell>(cell);
+            if (!row) continue;
+            auto strip = row->subCatCollectionView.lock();
+            const auto& providers = (*presenter.categories_)[static_cast<std::size_t>(strip->tag())].carServiceProviders;
+            for (const auto& item : strip->indexPathsForVisibleItems())
+                logoPaths->push_back(providers[static_cast<std::size_t>(item.item)].logoUrl.value_or(""));
+        }
+    }
+    host.nav->popViewController(false);
+}
+
+// The same JSON and images through one libcurl multi handle, all at once after the reply.
+void plainCurlMulti(const std::string& categoriesURL, const std::vector<std::string>& imageURLs) {
+    CURLM* multi = curl_multi_init();
+    curl_slist* headers = nullptr;
+    headers = curl_slist_append(headers, "AppVersion: v3");
+    headers = curl_slist_append(headers, "Authorization: " QUIL_SDK_AUTHORIZATION_VALUE);
+    headers = curl_slist_append(headers, "SDK-Secret: " QUIL_SDK_SECRET_VALUE);
+    auto sink = +[](char*, size_t size, size_t count, void*) { return size * count; };
+    auto add = [&](const std::string& url, curl_slist* with) {
+        CURL* easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, sink);
+        if (with) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, with);
+        curl_multi_add_handle(multi, easy);
+    };
+    auto finish = [&] {
+        int running = 1;
+        while (running) {
+            curl_multi_perform(multi, &running);
+            if (running) curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+        }
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            curl_multi_remove_handle(multi, message->easy_handle);
+            curl_easy_cleanup(message->easy_handle);
+        }
+    };
+    add(categoriesURL, headers);
+    finish();
+    for (const auto& url : imageURLs) add(url, nullptr);
+    finish();
+    curl_slist_free_all(headers);
+    curl_multi_cleanup(multi);
+}
+
+std::size_t liveCells(UITableView& table) {
+    std::size_t count = table.visibleCells().size() + table.reusableCellCount("CarServiceTVCell");
+    for (const auto& cell : table.visibleCells()) {
+        if (auto row = std::dynamic_pointer_cast<CarServiceTVCell>(cell)) {
+            auto strip = row->subCatCollectionView.lock();
+            count += strip->visibleCells().size() + strip->reusableCellCount("CarCategoryCollectionCell");
+        }
+    }
+    return count;
+}
+
+std::size_t peakCellsScrollingAllPages(Host& host) {
+    auto home = std::make_shared<CarCategoryVC>();
+    host.nav->pushViewController(home, false);
+    auto table = home->subCategoryTableView();
+    RunLoop::main().runUntil([&] { return home->presenter->categoriesCount().has_value(); }, std::chrono::seconds(20));
+    std::size_t peak = 0;
+    for (int step = 0; step < 200; ++step) {
+        table->layoutIfNeeded();
+        peak = std::max(peak, liveCells(*table));
+        const CGPoint before = table->contentOffset();
+        table->simulateScroll(CGPoint{0, before.y + table->bounds().height() / 2});
+        RunLoop::main().runUntil([] { return HTTPSession::shared().tasksInFlight() == 0; }, std::chrono::seconds(20));
+        table->layoutIfNeeded();
+        if (table->contentOffset().y == before.y) break;
+    }
+    std::printf("car home scrolled through %d categories: peak live cells %zu\n", table->numberOfRows(0), peak);
+    host.nav->popViewController(false);
+    return peak;
+}
+
+}  // namespace
+
+int main() {
+    auto& server = LoopbackBench::sandboxServer();
+    quil::APIConstants::setBaseURL(server.baseURL());
+    quil::ImageShowing::setAssetBaseURL(server.assetBaseURL());
+    Console::setSink([](std::string_view) {});
+    Host host;
+
+    std::vector<std::string> logos;
+    openCarHome(host, &logos);
+    std::vector<std::string> imageURLs;
+    for (const auto& logo : logos) imageURLs.push_back(server.assetBaseURL() + logo);
+    const std::string categoriesURL = server.baseURL() + "/CarServices/CarServiceCategories?MainCategoryId=5&page=1&pageSize=10";
+    std::printf("visible cards: %zu\n", imageURLs.size());
+
+    LoopbackBench::printMedianRatio(
+        "car home to visible logos vs libcurl multi", [&] { openCarHome(host); },
+        [&] { plainCurlMulti(categoriesURL, imageURLs); }, 30);
+    peakCellsScrollingAllPages(host);
+    return 0;
+}

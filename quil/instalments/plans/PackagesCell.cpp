@@ -1,0 +1,83 @@
+#include "quil/instalments/plans/PackagesCell.h"
+
+#include "quil/core/PlatformNames.h"
+#include "quil/core/NumberText.h"
+#include "quil/core/localization/L102Language.h"
+#include "quil/core/localization/Localized.h"
+#include "quil/finishing/packages/FinishingPackages.h"
+#include "quil/instalments/plans/PlanCellColors.h"
+#include "quil/ui/PlaceholderCell.h"
+#include "quil/ui/ViewDesignable.h"
+#include "quil/wedding/packages/WeddingPackages.h"
+#include "resources/FrameworkBundle.h"
+
+#include "platform/uikit/LayoutLoader.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UILabel.h"
+
+#include <mutex>
+
+namespace quil {
+
+PackagesCell::PackagesCell() {
+    declareOutlet("moreBtnOutlet", moreBtnOutlet);
+    declareOutlet("pNameLbl", pNameLbl);
+    declareOutlet("pPriceLbl", pPriceLbl);
+    declareOutlet("pServiceLbl", pServiceLbl);
+    declareOutlet("mainView", mainView);
+    declareOutlet("moreInfoView", moreInfoView);
+}
+
+void PackagesCell::registerWithLoader() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ViewDesignable::registerWithLoader();
+        LayoutLoader::registerClass<PackagesCell>("PackagesCell");
+    });
+}
+
+void PackagesCell::registerIn(UICollectionView& collectionView) {
+    registerWithLoader();
+    collectionView.registerNib(nibName, frameworkBundle(), cellIdentifier);
+}
+
+void PackagesCell::awakeFromNib() {
+    UICollectionViewCell::awakeFromNib();
+    showPlaceholder(*this);
+}
+
+void PackagesCell::hideSkeletonView() { hidePlaceholder(*this); }
+
+void PackagesCell::configureCell(const FinishingPackages& obj) {
+    if (auto label = pNameLbl.lock()) label->setText(obj.name);
+    if (auto label = pServiceLbl.lock()) label->setText(obj.subtitle);
+    if (auto label = pPriceLbl.lock()) label->setText(priceText(obj.pricePerMeter.value_or(0)) + obj.pricingType);
+}
+
+void PackagesCell::configureWeddingCell(const WeddingPackages& obj) {
+    if (auto label = pNameLbl.lock()) label->setText(obj.title);
+    if (auto label = pPriceLbl.lock()) label->setText(obj.subtitle);
+    const std::string separator = L102Language::currentAppleLanguage() == "en" ? " " : "";
+    if (auto label = pServiceLbl.lock()) label->setText(priceText(obj.price) + separator + localized("operation.egp"));
+}
+
+void PackagesCell::selected(bool isSelected) {
+    const UIColor nameAndPrice = isSelected ? PlanCellColors::white : PlanCellColors::packageOrange;
+    if (auto label = pNameLbl.lock()) label->setTextColor(nameAndPrice);
+    if (auto label = pPriceLbl.lock()) label->setTextColor(nameAndPrice);
+    if (auto label = pServiceLbl.lock())
+        label->setTextColor(isSelected ? PlanCellColors::white : PlanCellColors::packageDarkBlue);
+    if (auto panel = mainView.lock())
+        panel->setBackgroundColor(isSelected ? PlanCellColors::packageOrange : PlanCellColors::white);
+    if (auto button = moreBtnOutlet.lock()) button->setTitleColor(PlanCellColors::white, UIControlState::normal);
+    if (auto panel = moreInfoView.lock())
+        panel->setBackgroundColor(isSelected ? PlanCellColors::faintWhite : PlanCellColors::lightOrange);
+}
+
+std::string PackagesCell::priceText(double amount) {
+    if (L102Language::currentAppleLanguage() == "en") return NumberText::plainDecimal(amount);
+    return NumberText::arabicDigits(NumberText::groupedWhole(amount));
+}
+
+}  // namespace quil

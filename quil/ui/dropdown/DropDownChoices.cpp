@@ -1,0 +1,31 @@
+#include "quil/ui/dropdown/DropDownChoices.h"
+
+#include "platform/widgets/DropDown.h"
+
+namespace quil {
+
+void DropDownChoices::fill(std::vector<Entry> entries, DropDown& dropDown,
+                           std::map<std::int64_t, std::string>& names) {
+    ids_.clear();
+    names.clear();
+    std::vector<std::string> shown;
+    shown.reserve(entries.size());
+    ids_.reserve(entries.size());
+    for (auto& entry : entries) {
+        ids_.push_back(entry.id);
+        names[entry.id] = entry.name;
+        shown.push_back(std::move(entry.name));
+    }
+    dropDown.setDataSource(std::move(shown));
+}
+
+void DropDownChoices::clear(DropDown& dropDown, std::map<std::int64_t, std::string>& names) {
+    fill({}, dropDown, names);
+}
+
+std::optional<std::int64_t> DropDownChoices::idAt(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= ids_.size()) return std::nullopt;
+    return ids_[static_cast<std::size_t>(index)];
+}
+
+}  // namespace quil

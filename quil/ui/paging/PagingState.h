@@ -1,0 +1,104 @@
+#pragma once
+
+#include "quil/core/PlatformNames.h"
+#include "quil/ui/paging/PagedListView.h"
+
+#include "platform/foundation/Console.h"
+
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace quil {
+
+// The paging rule of every paged list (vertical homes and provider lists): page size 10, first
+// page 1; a further page is asked when the last row shows, only while none is loading and the
+// current page is below the total pages. A presenter derives from it and keeps its own list.
+//
+// Beyond the bare rule: a failed further page ends the loading state and takes the page back, so
+// showing the last row again retries; a further page that arrives while no list is held is
+// dropped and ends the loading state too; inserted rows are the half-open range of the appended
+// entries.
+class PagingState {
+public:
+    static constexpr int firstPage = 1;
+    static constexpr int defaultPageSize = 10;
+
+    // The page last asked for.
+    int currentPage = firstPage;
+    // The total of the last successful reply, 0 when it had none.
+    int totalPages = 0;
+    int pageSize = defaultPageSize;
+    // True from the moment a further page is asked for until its reply is handled.
+    bool isfeatching = false;
+
+    // The screen showed its last row. True when the caller must now ask for page `currentPage`;
+    // false when a page is loading or the last page is held (the spinner is then hidden).
+    bool loadMore(PagedListView* view);
+
+    // A successful reply: the first page replaces `list`, a further page appends to it.
+    template <typename Item>
+    void pageArrived(std::optional<std::vector<Item>>& list, std::type_identity_t<std::optional<std::vector<Item>>> data,
+                     std::optional<std::int64_t> replyTotalPages, PagedListView* view);
+
+    // A failed reply. A further page ends its loading state and takes the page back; a failed
+    // first page changes nothing here.
+    void pageFailed(PagedListView* view);
+
+    // Index paths (row, section 0) of the rows [from, to).
+    static std::vector<IndexPath> rowsBetween(std::size_t from, std::size_t to);
+
+private:
+    template <typename Item>
+    void firstPageArrived(std::optional<std::vector<Item>>& list, std::optional<std::vector<Item>> data,
+                          PagedListView* view);
+    template <typename Item>
+    void furtherPageArrived(std::optional<std::vector<Item>>& list, std::optional<std::vector<Item>> data,
+                            PagedListView* view);
+    void endFurtherPage(PagedListView* view);
+    static int clampedPageCount(std::optional<std::int64_t> total);
+};
+
+template <typename Item>
+void PagingState::pageArrived(std::optional<std::vector<Item>>& list,
+                              std::type_identity_t<std::optional<std::vector<Item>>> data,
+                              std::optional<std::int64_t> replyTotalPages, PagedListView* view) {
+    totalPages = clampedPageCount(replyTotalPages);
+    if (isfeatching) {
+        furtherPageArrived(list, std::move(data), view);
+    } else {
+        firstPageArrived(list, std::move(data), view);
+    }
+}
+
+template <typename Item>
+void PagingState::firstPageArrived(std::optional<std::vector<Item>>& list, std::optional<std::vector<Item>> data,
+                                   PagedListView* view) {
+    print("FROM DID Load");
+    const bool empty = data && data->empty();
+    list = std::move(data);
+    currentPage = firstPage;
+    if (!view) return;
+    if (empty) {
+        view->noData();
+    } else {
+        view->success();
+    }
+}
+
+template <typename Item>
+void PagingState::furtherPageArrived(std::optional<std::vector<Item>>& list, std::optional<std::vector<Item>> data,
+                                     PagedListView* view) {
+    print("FROM LOAD MORE");
+    if (list) {
+        const std::size_t oldCount = list->size();
+        if (data) list->insert(list->end(), std::make_move_iterator(data->begin()), std::make_move_iterator(data->end()));
+        const auto rows = rowsBetween(oldCount, list->size());
+        if (view && !rows.empty()) view->insertNewRows(rows);
+    }
+    endFurtherPage(view);
+}
+
+}  // namespace quil

@@ -1,0 +1,274 @@
+#include "quil/car/filter/CarFilterVC.h"
+#include "quil/car/home/CarCategoryCollectionCell.h"
+#include "quil/car/home/CarCategoryPresenter.h"
+#include "quil/car/home/CarCategoryVC.h"
+#include "quil/car/home/CarServiceTVCell.h"
+#include "quil/car/provider-list/CarProvidersListPresenter.h"
+#include "quil/car/provider-list/CarProvidersListVC.h"
+#include "quil/car/provider-page/CarDetailsViewController.h"
+
+#include "CarScreenFixture.h"
+
+#include "platform/uikit/UIActivityIndicatorView.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/widgets/SkeletonView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quil {
+namespace {
+
+using sandbox::ScriptedReply;
+
+constexpr const char* categoriesPath = "/CarServices/CarServiceCategories";
+
+struct CardTexts {
+    std::string name, rate, branches;
+    bool operator==(const CardTexts&) const = default;
+};
+
+void PrintTo(const CardTexts& card, std::ostream* out) {
+    *out << "{" << card.name << " | " << card.rate << " | " << card.branches << "}";
+}
+
+class CarHomeTests : public CarScreenFixture {
+protected:
+    void open() {
+        vc = std::make_shared<CarCategoryVC>();
+        nav->pushViewController(vc, true);
+        table = vc->subCategoryTableView();
+        ASSERT_NE(table, nullptr);
+    }
+
+    CarCategoryPresenter& presenter() { return static_cast<CarCategoryPresenter&>(*vc->presenter); }
+    bool loaded() { return vc->presenter && vc->presenter->categoriesCount().has_value(); }
+    void openLoaded() {
+        open();
+        ASSERT_TRUE(runUntil([&] { return loaded(); }));
+    }
+
+    int rows() {
+        table->layoutIfNeeded();
+        return table->numberOfRows(0);
+    }
+
+    std::shared_ptr<CarServiceTVCell> row(int index) {
+        table->scrollToRow(IndexPath::forRow(index), UITableViewScrollPosition::none);
+        return std::dynamic_pointer_cast<CarServiceTVCell>(table->cellForRow(IndexPath::forRow(index)));
+    }
+
+    std::shared_ptr<CarCategoryCollectionCell> card(int rowIndex, int item) {
+        auto strip = row(rowIndex)->subCatCollectionView.lock();
+        strip->layoutIfNeeded();
+        strip->scrollToItem(IndexPath::forItem(item), UICollectionViewScrollPosition::none);
+        return std::dynamic_pointer_cast<CarCategoryCollectionCell>(strip->cellForItem(IndexPath::forItem(item)));
+    }
+
+    CardTexts texts(const std::shared_ptr<CarCategoryCollectionCell>& c) {
+        return {c->itemProviderName.lock()->text().value_or(""), c->itemRate.lock()->text().value_or(""),
+                c->branchesLbl.lock()->text().value_or("")};
+    }
+
+    // Shows the last row anew, as scrolling up and down again does, and waits until nothing loads.
+    void showLastRow() {
+        table->scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
+        table->scrollToBottom();
+        table->layoutIfNeeded();
+        runUntil([&] { return !presenter().isfeatching; });
+        drainRequestsAndImages();
+        table->layoutIfNeeded();
+    }
+
+    std::vector<std::string> pagesAsked() {
+        std::vector<std::string> pages;
+        for (const auto& request : requestsTo(categoriesPath)) pages.push_back(request.queryValue("page").value_or("?"));
+        return pages;
+    }
+
+    std::shared_ptr<CarCategoryVC> vc;
+    std::shared_ptr<UITableView> table;
+};
+
+TEST_F(CarHomeTests, ShowsTenSkeletonRowsOfFiveCardsUntilTheFirstPageArrives) {
+    open();
+    EXPECT_EQ(vc->title(), "Car services");
+    ASSERT_EQ(rows(), 10);
+    auto first = row(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(isSkeletonActive(*first));
+    EXPECT_FALSE(first->isUserInteractionEnabled());
+    auto strip = first->subCatCollectionView.lock();
+    strip->layoutIfNeeded();
+    EXPECT_EQ(strip->numberOfItems(0), 5);
+    auto placeholder = card(0, 0);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(isSkeletonActive(*placeholder));
+    // Skeleton cards take no tap, and a skeleton row's button has no action.
+    EXPECT_FALSE(strip->simulateSelectItem(IndexPath::forItem(0)));
+    first->subCatBtnOutlet.lock()->simulateTap();
+    EXPECT_EQ(nav->topViewController(), vc);
+
+    ASSERT_TRUE(runUntil([&] { return loaded(); }));
+    drainRequestsAndImages();
+    const auto requests = requestsTo(categoriesPath);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].query, "MainCategoryId=5&page=1&pageSize=10");
+}
+
+TEST_F(CarHomeTests, FillsEachRowWithItsCategoryAndStripOfProviderCards) {
+    openLoaded();
+    ASSERT_EQ(rows(), 10);
+    auto first = row(0);
+    EXPECT_FALSE(isSkeletonActive(*first));
+    EXPECT_EQ(first->subName.lock()->text(), "Maintenance");
+    EXPECT_EQ(first->subCatBtnOutlet.lock()->attributedTitle(UIControlState::normal)->string, "View all");
+    auto strip = first->subCatCollectionView.lock();
+    EXPECT_EQ(strip->tag(), 0);
+    strip->layoutIfNeeded();
+    // The strip shows at most eight of the category's 25 providers.
+    EXPECT_EQ(strip->numberOfItems(0), 8);
+    EXPECT_EQ(texts(card(0, 0)), (CardTexts{"Nile Service 1", "4", "2 branches"}));
+    // A rating of 0 is shown as the digit.
+    EXPECT_EQ(texts(card(0, 1)), (CardTexts{"Delta Centre 2", "0", "3 branches"}));
+    EXPECT_EQ(strip->layoutAttributesForItem(IndexPath::forItem(0))->frame.size, (CGSize{170, 256}));
+    // A category without providers has an empty strip.
+    auto empty = row(3);
+    EXPECT_EQ(empty->subName.lock()->text(), "Batteries");
+    auto emptyStrip = empty->subCatCollectionView.lock();
+    emptyStrip->layoutIfNeeded();
+    EXPECT_EQ(emptyStrip->numberOfItems(0), 0);
+    EXPECT_EQ(emptyStrip->tag(), 3);
+}
+
+TEST_F(CarHomeTests, LoadsEachCardsLogoFromTheAssetServerOrShowsTheAvatar) {
+    openLoaded();
+    auto withLogo = card(0, 0);
+    auto withoutLogo = card(0, 2);
+    auto image = [](const std::shared_ptr<CarCategoryCollectionCell>& c) { return c->itemImg.lock()->image(); };
+    ASSERT_TRUE(runUntil([&] { return image(withLogo) && image(withoutLogo); }));
+    EXPECT_NE(image(withLogo)->name(), "carAvatar");
+    EXPECT_EQ(image(withLogo)->size(), (CGSize{48, 48}));
+    EXPECT_EQ(image(withoutLogo)->name(), "carAvatar");
+}
+
+TEST_F(CarHomeTests, PagesToTheLastPageInsertingRowsAndAsksNoFurther) {
+    openLoaded();
+    EXPECT_EQ(presenter().totalPages, 3);
+    showLastRow();
+    EXPECT_EQ(rows(), 20);
+    // The new rows are filled as they come into view.
+    EXPECT_EQ(row(10)->subName.lock()->text(), "Towing");
+    showLastRow();
+    EXPECT_EQ(rows(), 23);
+    EXPECT_EQ(row(22)->subName.lock()->text(), "Spare parts");
+    EXPECT_EQ(presenter().currentPage, 3);
+    showLastRow();
+    showLastRow();
+    EXPECT_EQ(rows(), 23);
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2", "3"}));
+    for (const auto& request : requestsTo(categoriesPath)) {
+        EXPECT_EQ(request.queryValue("MainCategoryId"), "5");
+        EXPECT_EQ(request.queryValue("pageSize"), "10");
+    }
+    auto footer = table->tableFooterView();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->isHidden());
+    EXPECT_EQ(footer->frame().height(), 44);
+}
+
+TEST_F(CarHomeTests, AFailedFurtherPageIsAskedAgainWhenTheLastRowShowsAgain) {
+    openLoaded();
+    server.scriptNextReply(categoriesPath, ScriptedReply::reply(500, R"({"status": false})"));
+    showLastRow();
+    EXPECT_FALSE(presenter().isfeatching);
+    EXPECT_EQ(presenter().currentPage, 1);
+    EXPECT_EQ(rows(), 10);
+    EXPECT_TRUE(table->tableFooterView()->isHidden());
+
+    showLastRow();
+    EXPECT_EQ(rows(), 20);
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2", "2"}));
+}
+
+TEST_F(CarHomeTests, AnEmptyFirstPageLeavesNoRows) {
+    server.scriptNextReply(categoriesPath,
+                           ScriptedReply::reply(200, R"({"status": true, "totalPages": 0, "data": []})"));
+    openLoaded();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(table->visibleCells().empty());
+}
+
+TEST_F(CarHomeTests, AFirstPageWithoutAListKeepsThePlaceholdersAndDropsAFurtherPage) {
+    server.scriptNextReply(categoriesPath, ScriptedReply::reply(200, R"({"status": true, "totalPages": 3})"));
+    open();
+    ASSERT_TRUE(runUntil([&] { return count("FROM DID Load") == 1; }));
+    EXPECT_EQ(rows(), 10);
+    showLastRow();
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(rows(), 10);
+    EXPECT_FALSE(presenter().isfeatching);
+}
+
+TEST_F(CarHomeTests, ACardOpensItsProvidersPageAndViewAllOpensTheCategorysList) {
+    openLoaded();
+    auto strip = row(0)->subCatCollectionView.lock();
+    strip->layoutIfNeeded();
+    ASSERT_TRUE(strip->simulateSelectItem(IndexPath::forItem(1)));
+    auto page = top<CarDetailsViewController>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->providerId(), "car-002");
+    nav->popViewController(false);
+
+    row(1)->subCatBtnOutlet.lock()->simulateTap();
+    auto list = top<CarProvidersListVC>();
+    ASSERT_NE(list, nullptr);
+    auto& listPresenter = static_cast<CarProvidersListPresenter&>(*list->presenter);
+    EXPECT_EQ(listPresenter.fromePage, FromPage::ViewAll);
+    EXPECT_EQ(listPresenter.catId, 2);
+    EXPECT_EQ(listPresenter.catName, "Car wash");
+    EXPECT_EQ(list->title(), "Car wash");
+}
+
+TEST_F(CarHomeTests, ReturnSearchesTheTextAsTypedAndComingBackClearsTheField) {
+    openLoaded();
+    auto field = vc->searchTF();
+    field->simulateBeginEditing();
+    field->simulateReturnKey();
+    EXPECT_EQ(nav->topViewController(), vc);  // nothing typed: only the keyboard closes
+    EXPECT_FALSE(field->isFirstResponder());
+
+    field->simulateBeginEditing();
+    field->simulateTyping("  ");
+    field->simulateReturnKey();
+    auto list = top<CarProvidersListVC>();
+    ASSERT_NE(list, nullptr);
+    auto& listPresenter = static_cast<CarProvidersListPresenter&>(*list->presenter);
+    EXPECT_EQ(listPresenter.fromePage, FromPage::Search);
+    EXPECT_EQ(listPresenter.searchText, "  ");
+    EXPECT_EQ(list->title(), "Search Result");
+
+    nav->popViewController(false);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(rows(), 10);
+}
+
+TEST_F(CarHomeTests, TheFilterButtonOpensTheFilter) {
+    openLoaded();
+    auto button = std::dynamic_pointer_cast<UIButton>(vc->view()->subviews()[1]);
+    ASSERT_NE(button, nullptr);
+    button->simulateTap();
+    EXPECT_NE(top<CarFilterVC>(), nullptr);
+}
+
+}  // namespace
+}  // namespace quil
