@@ -129,11 +129,11 @@ bool ImageCodec::isComplete(std::string_view bytes) {
 
 std::optional<ImageCodec::Info> ImageCodec::probe(std::string_view bytes, long long maximumPixelCount) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    if (!isComplete(bytes)) return std::nullopt;  // first: even reading the header uses the tables
     int width = 0, height = 0, channels = 0;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     if (!stbi_info_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &channels)) return std::nullopt;
     if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > maximumPixelCount) return std::nullopt;
-    if (!isComplete(bytes)) return std::nullopt;
     return Info{width, height};
 }
 

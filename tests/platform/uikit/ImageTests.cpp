@@ -119,13 +119,30 @@ TEST(UIImageFromData, AnythingElseIsNoImage) {
     for (const auto& bytes : garbage) EXPECT_EQ(UIImage::fromData(bytes), nullptr) << bytes.size() << " bytes";
 }
 
-// Huffman code counts adding up to more than 256 symbols make the decoder write past its tables.
+// Huffman code counts adding up to more than 256 symbols make the decoder write past its tables,
+// whether the table comes after the frame header (read when decoding) or before it (read even
+// when only the size is asked).
 TEST(UIImageFromData, AJpegWithOverfullHuffmanTablesIsNoImage) {
-    std::string jpeg = jpegBytes(16, 8);
-    const auto table = jpeg.find("\xFF\xC4");
-    ASSERT_NE(table, std::string::npos);
-    for (std::size_t count = table + 5; count < table + 5 + 16; ++count) jpeg[count] = '\x20';  // 16 x 32 codes
-    EXPECT_EQ(UIImage::fromData(jpeg), nullptr);
+    const std::string written = jpegBytes(16, 8);
+    auto segmentAt = [&written](const char* marker) {
+        const auto at = written.find(marker);
+        const auto length = static_cast<std::size_t>(static_cast<unsigned char>(written[at + 2]) << 8 |
+                                                     static_cast<unsigned char>(written[at + 3]));
+        return std::make_pair(at, length + 2);
+    };
+    const auto [frameAt, frameSize] = segmentAt("\xFF\xC0");
+    const auto [tableAt, tableSize] = segmentAt("\xFF\xC4");
+    ASSERT_LT(frameAt, tableAt);
+    std::string tableFirst = written;
+    tableFirst.erase(tableAt, tableSize);
+    tableFirst.insert(frameAt, written.substr(tableAt, tableSize));
+    ASSERT_NE(UIImage::fromData(tableFirst), nullptr) << "the reordered picture is still an image";
+
+    for (std::string jpeg : {written, tableFirst}) {
+        const auto table = jpeg.find("\xFF\xC4");
+        for (std::size_t count = table + 5; count < table + 5 + 16; ++count) jpeg[count] = '\x20';  // 16 x 32 codes
+        EXPECT_EQ(UIImage::fromData(jpeg), nullptr);
+    }
 }
 
 TEST(UIImageFromData, AHugeDeclaredSizeIsRefusedWithoutDecoding) {
