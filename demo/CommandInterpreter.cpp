@@ -1,5 +1,6 @@
 #include "demo/CommandInterpreter.h"
 
+#include "demo/DemoConsole.h"
 #include "demo/DemoHost.h"
 #include "demo/DemoOptions.h"
 #include "demo/IndirectTaps.h"
@@ -100,7 +101,7 @@ const std::map<std::string, CommandInterpreter::Handler>& CommandInterpreter::ha
          [](CommandInterpreter&, const std::string&) {
              const std::string usage = DemoOptions::usage();
              std::istringstream lines(usage.substr(usage.find("commands:")));
-             for (std::string line; std::getline(lines, line);) print(line);
+             for (std::string line; std::getline(lines, line);) DemoConsole::show(line);
              return success();
          }},
     };
@@ -108,15 +109,15 @@ const std::map<std::string, CommandInterpreter::Handler>& CommandInterpreter::ha
 }
 
 void CommandInterpreter::showScreen() {
-    if (!host_.settle()) print("quil-demo: requests or images still in flight; showing the screen as it is");
+    if (!host_.settle()) DemoConsole::show("quil-demo: requests or images still in flight; showing the screen as it is");
     auto screen = host_.visibleScreen();
     if (!screen || !host_.window()) {
         screen_ = ScreenSnapshot{};
         screen_.screenName = "(no screen)";
     } else {
-        screen_ = printer_.capture(*screen, *host_.window(), host_.isRightToLeft());
+        screen_ = printer_.capture(*screen, *host_.window());
     }
-    for (const auto& line : screen_.lines()) print(line);
+    for (const auto& line : screen_.lines()) DemoConsole::show(line);
 }
 
 CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line) {
@@ -138,6 +139,7 @@ CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line)
 
 CommandInterpreter::Outcome CommandInterpreter::tap(const std::string& argument) {
     if (argument.empty()) return failure("tap what? give a number or a text");
+    if (argument.front() == '@') return tapNamed(argument);
     const ScreenElement* element = nullptr;
     if (auto number = wholeNumber(argument)) {
         element = screen_.element(*number);
@@ -193,6 +195,33 @@ CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& 
         case ScreenElement::Kind::segments: return failure("choose a segment with: segment N");
         default: return failure(name + " cannot be tapped");
     }
+}
+
+CommandInterpreter::Outcome CommandInterpreter::tapNamed(const std::string& argument) {
+    const auto reference = NamedElementFinder::parse(argument);
+    if (!reference) return failure("tap @NAME or tap @NAME:K, with an outlet or action name and K from 1");
+    auto screen = host_.visibleScreen();
+    if (!screen || !screen->isViewLoaded()) return failure("there is no screen");
+    const auto found = NamedElementFinder::find(*screen->view(), screen_, reference->name);
+    if (found.empty()) return failure("nothing on the screen is named @" + reference->name);
+    if (reference->ordinal > static_cast<int>(found.size()))
+        return failure("only " + std::to_string(found.size()) + " views are named @" + reference->name);
+    return tapView(*found[static_cast<std::size_t>(reference->ordinal) - 1], argument);
+}
+
+CommandInterpreter::Outcome CommandInterpreter::tapView(UIView& view, const std::string& name) {
+    if (!view.canReceiveInput()) return failure(name + " is hidden or takes no touches");
+    if (auto* field = dynamic_cast<UITextField*>(&view)) {
+        field->simulateBeginEditing();
+        if (!field->isFirstResponder()) return failure(name + " does not take the focus");
+        return success();
+    }
+    if (auto* button = dynamic_cast<UIButton*>(&view)) {
+        if (!button->isEnabled()) return failure(name + " is disabled");
+        button->simulateTap();
+        return success();
+    }
+    return failure(name + " is a " + view.className() + ", which cannot be tapped");
 }
 
 std::shared_ptr<UITextField> CommandInterpreter::focusedOrFirstField() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo/NamedElementFinder.h"
 #include "demo/OpenedLinks.h"
 #include "demo/ScreenPrinter.h"
 #include "demo/ScreenSnapshot.h"
@@ -45,6 +46,9 @@ private:
     static const std::map<std::string, Handler>& handlers();
 
     Outcome tap(const std::string& argument);
+    // `tap @NAME[:K]`: by outlet or action name, see NamedElementFinder.
+    Outcome tapNamed(const std::string& argument);
+    static Outcome tapView(UIView& view, const std::string& name);
     Outcome tapElement(const ScreenElement& element);
     // The text field being edited, else the first one on the printed screen.
     std::shared_ptr<UITextField> focusedOrFirstField() const;

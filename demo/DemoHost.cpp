@@ -1,5 +1,7 @@
 #include "demo/DemoHost.h"
 
+#include "demo/DemoConsole.h"
+
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Console.h"
 #include "platform/foundation/RunLoop.h"
@@ -33,12 +35,6 @@ constexpr std::chrono::milliseconds shutdownGrace{2000};
 
 bool isQuiet() { return RunLoop::main().isIdle() && RemoteImageLoader::loadsInFlight() == 0; }
 
-void markForLayout(UIView& view) {
-    view.setNeedsLayout();
-    const auto children = view.subviews();
-    for (const auto& child : children) markForLayout(*child);
-}
-
 }  // namespace
 
 DemoHost::DemoHost(DemoOptions options) : options_(std::move(options)) {}
@@ -58,6 +54,7 @@ bool DemoHost::start(std::string& error) {
         error = "the main bundle folder " + options_.resourcesDirectory.string() + " does not exist";
         return false;
     }
+    if (options_.quiet) DemoConsole::silenceLibrary();
     UserDefaults::setStorageDirectory(options_.stateDirectory);
     Bundle::setMainBundlePath(options_.resourcesDirectory);
     if (!startServer(error)) return false;
@@ -68,9 +65,10 @@ bool DemoHost::start(std::string& error) {
     }
     quil::L102Language::setAppleLAnguageTo(options_.language);
     quil::L102Localizer::DoTheMagic();
-    print("quil-demo: SDK server", baseURL_, "| assets", assetBaseURL_, "| language", options_.language);
-    print("quil-demo: main bundle", options_.resourcesDirectory.string(), "| user defaults in",
-          options_.stateDirectory.string());
+    DemoConsole::show("quil-demo: SDK server " + baseURL_ + " | assets " + assetBaseURL_ + " | language " +
+                      options_.language);
+    DemoConsole::show("quil-demo: main bundle " + options_.resourcesDirectory.string() + " | user defaults in " +
+                      options_.stateDirectory.string());
     openEntryScreen();
     return true;
 }
@@ -99,11 +97,15 @@ bool DemoHost::startServer(std::string& error) {
     return true;
 }
 
+// The previous stack, if any, is released: its late replies are dropped.
 void DemoHost::openEntryScreen() {
+    if (!window_) {
+        window_ = UIWindow::make();
+        window_->makeKeyAndVisible();
+    }
+    window_->setRootViewController(nullptr);
     navigation_ = UINavigationController::make(std::make_shared<quil::HomeVC>());
-    window_ = UIWindow::make();
     window_->setRootViewController(navigation_);
-    window_->makeKeyAndVisible();
 }
 
 bool DemoHost::settle() {
@@ -126,21 +128,11 @@ void DemoHost::runFor(std::chrono::milliseconds duration) {
 
 void DemoHost::setLanguage(const std::string& code) {
     quil::L102Language::setAppleLAnguageTo(code);
-    layOutEverything();
-}
-
-bool DemoHost::isRightToLeft() const {
-    return UIApplication::shared().userInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
+    openEntryScreen();
 }
 
 std::shared_ptr<UIViewController> DemoHost::visibleScreen() const {
     return navigation_ ? navigation_->visibleViewController() : nullptr;
-}
-
-void DemoHost::layOutEverything() {
-    if (!window_) return;
-    markForLayout(*window_);
-    window_->layoutIfNeeded();
 }
 
 }  // namespace demo

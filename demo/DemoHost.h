@@ -40,9 +40,9 @@ public:
     // Runs the loop for `duration`, then settles the layout.
     void runFor(std::chrono::milliseconds duration);
 
-    // Stores the interface language as a host does and lays every view out again.
+    // Stores the interface language and, as a host does after a language change, builds its
+    // navigation stack anew from the entry screen, so every text and frame follows the language.
     void setLanguage(const std::string& code);
-    bool isRightToLeft() const;
 
     const std::shared_ptr<UIWindow>& window() const { return window_; }
     const std::shared_ptr<UINavigationController>& navigationController() const { return navigation_; }
@@ -52,7 +52,6 @@ public:
 private:
     bool startServer(std::string& error);
     void openEntryScreen();
-    void layOutEverything();
 
     DemoOptions options_;
     std::unique_ptr<sandbox::SandboxServer> sandbox_;

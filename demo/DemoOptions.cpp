@@ -1,9 +1,10 @@
 #include "demo/DemoOptions.h"
 
+#include "platform/net/Reachability.h"
+
 #include "platform/foundation/TextUtilities.h"
 #include "platform/net/URL.h"
 
-#include <arpa/inet.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -122,6 +123,10 @@ std::optional<DemoOptions> DemoOptions::parse(const std::vector<std::string>& ar
             options.showHelp = true;
             continue;
         }
+        if (argument == "--quiet") {
+            options.quiet = true;
+            continue;
+        }
         auto setter = valueOptions().find(argument);
         if (setter == valueOptions().end()) {
             error = "unknown argument: " + argument;
@@ -147,14 +152,7 @@ std::optional<std::string> DemoOptions::refusalOf(const std::string& serverURL) 
     return std::nullopt;
 }
 
-bool DemoOptions::isLoopbackHost(const std::string& host) {
-    const std::string name = TextUtilities::asciiLowercased(host);
-    if (name == "localhost") return true;
-    in_addr v4{};
-    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-    in6_addr v6{};
-    return inet_pton(AF_INET6, name.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
-}
+bool DemoOptions::isLoopbackHost(const std::string& host) { return Reachability::isLoopbackHost(host); }
 
 std::string DemoOptions::assetBaseURLFor(const URL& server) {
     std::string host(server.host());
@@ -198,6 +196,7 @@ options:
   --resources DIR  the host's main bundle (default: the demo's Resources folder)
   --state-dir DIR  where the user defaults (the language) are kept
                    (default: $XDG_STATE_HOME/quil-demo, else ~/.local/state/quil-demo)
+  --quiet          hide the library's console lines (requests, replies, errors); screens still print
   --help           this text
 
 commands:
@@ -205,13 +204,16 @@ commands:
                    a row's strip too), button or field showing TEXT (a field: its placeholder or
                    text; it takes the focus or opens its drop-down), or an entry of a shown
                    drop-down or of the suggestions typing shows, which picks it
+  tap @NAME[:K]    tap (a text field: focus) the K-th (default: first) view bound to the outlet NAME
+                   or whose touch action is NAME (e.g. tap @nextBtnPressed, tap @cityBtnPressed:2):
+                   the screen's own views first, then those in the visible cells
   type TEXT        type into the focused text field (else the first one)
   return           press Return in the focused (else the first) text field
   segment N        choose segment N (1 is the first) of the first segmented control
   pull             pull the first list down (pull to refresh)
   scroll           scroll the main list down by one screen; further pages load as rows show
   back             the screen's back button, else pop the navigation controller
-  lang en|ar       store the interface language and lay the screen out again
+  lang en|ar       store the interface language and open the entry screen again in it
   wait SECONDS     run the loop that long
   expect TEXT      fail unless TEXT is on the printed screen
   help             this list of commands

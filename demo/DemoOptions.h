@@ -36,6 +36,8 @@ public:
     static bool isLanguageCode(const std::string& code);
 
     bool showHelp = false;
+    // Hide the library's console lines (requests, replies); the screens still print.
+    bool quiet = false;
     // The SDK base URL; without it the demo starts its own sandbox.
     std::optional<std::string> serverURL;
     // The asset base URL; by default the sandbox's, or the server's host with "/assets/".

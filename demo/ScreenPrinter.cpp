@@ -93,23 +93,23 @@ bool isList(const UIView& view) {
 
 }  // namespace
 
-ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& window, bool rightToLeft) const {
+ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& window) const {
     ScreenSnapshot snapshot;
     snapshot.screenName = screen.ownerClassName();
     snapshot.title = screen.title();
     if (!snapshot.title || snapshot.title->empty()) snapshot.title = screen.navigationItem()->title();
 
     Walk walk;
-    walk.rightToLeft = rightToLeft;
     if (auto view = screen.viewIfLoaded()) collect(view, window.bounds(), walk);
     // A shown drop-down lies over the whole window, outside the screen's own views.
     for (const auto& child : window.subviews())
         if (dynamic_cast<const DropDown*>(child.get()) != nullptr) collect(child, window.bounds(), walk);
     addSuggestions(screen, walk);
-    sortInReadingOrder(walk.elements, rightToLeft);
+    sortInReadingOrder(walk.elements);
 
     Walk bar;
     addNavigationItems(screen, bar);
+    sortInReadingOrder(bar.elements);
     snapshot.elements = std::move(bar.elements);
     snapshot.elements.insert(snapshot.elements.end(), walk.elements.begin(), walk.elements.end());
     return snapshot;
@@ -117,25 +117,24 @@ ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& wi
 
 void ScreenPrinter::addNavigationItems(UIViewController& screen, Walk& walk) {
     auto navigation = screen.navigationController();
-    if (!navigation || navigation->isNavigationBarHidden()) return;
+    if (!navigation || navigation->isNavigationBarHidden() || navigation->topViewController().get() != &screen) return;
     const auto& item = screen.navigationItem();
-    if (const auto& left = item->leftBarButtonItem()) {
+    const auto frames = navigation->navigationBarItemFrames();
+    const CGPoint bar = navigation->navigationBar()->frame().origin;
+    auto inWindow = [bar](CGRect frame) { return CGRect(bar.x + frame.minX(), bar.y + frame.minY(), frame.width(), frame.height()); };
+    if (frames.leading) {
         ScreenElement back;
         back.kind = ScreenElement::Kind::back;
-        back.text = barItemText(*left, "Back");
-        back.barItem = left;
-        walk.elements.push_back(back);
-    } else if (!item->hidesBackButton() && navigation->viewControllers().size() > 1 &&
-               navigation->viewControllers().back().get() == &screen) {
-        ScreenElement back;
-        back.kind = ScreenElement::Kind::back;
-        back.text = "< Back";
+        back.frame = inWindow(*frames.leading);
+        back.barItem = item->leftBarButtonItem();
+        back.text = back.barItem.expired() ? "< Back" : barItemText(*item->leftBarButtonItem(), "Back");
         walk.elements.push_back(back);
     }
-    if (const auto& right = item->rightBarButtonItem()) {
+    if (const auto& right = item->rightBarButtonItem(); right && frames.trailing) {
         ScreenElement button;
         button.kind = ScreenElement::Kind::button;
         button.text = barItemText(*right, "(bar button)");
+        button.frame = inWindow(*frames.trailing);
         button.barItem = right;
         walk.elements.push_back(button);
     }
@@ -221,7 +220,7 @@ void ScreenPrinter::collectCell(const std::shared_ptr<UIView>& cell, ScreenEleme
     row.loading = isCoveredBySkeleton(*cell);
     // A placeholder prints as "(loading)" and lists nothing inside: its labels are not read.
     if (!row.loading) {
-        row.text = cellText(*cell, walk.rightToLeft);
+        row.text = cellText(*cell);
         if (row.text.empty()) row.text = "(empty)";
     }
     walk.elements.push_back(row);
@@ -239,7 +238,7 @@ void ScreenPrinter::collectSectionHeaders(UICollectionView& collection, CGRect c
         if (!header || !isVisible(*header)) continue;
         ScreenElement label;
         label.frame = windowFrame(*header);
-        label.text = cellText(*header, walk.rightToLeft);
+        label.text = cellText(*header);
         if (label.text.empty() || !isInside(label.frame, clip)) continue;
         label.view = header;
         walk.elements.push_back(std::move(label));
@@ -269,10 +268,10 @@ void ScreenPrinter::collectLabels(const UIView& view, std::vector<ScreenElement>
     }
 }
 
-std::string ScreenPrinter::cellText(const UIView& cell, bool rightToLeft) {
+std::string ScreenPrinter::cellText(const UIView& cell) {
     std::vector<ScreenElement> labels;
     collectLabels(cell, labels);
-    sortInReadingOrder(labels, rightToLeft);
+    sortInReadingOrder(labels);
     std::string text;
     for (const auto& label : labels) {
         if (!text.empty()) text += " | ";
@@ -281,12 +280,11 @@ std::string ScreenPrinter::cellText(const UIView& cell, bool rightToLeft) {
     return text;
 }
 
-void ScreenPrinter::sortInReadingOrder(std::vector<ScreenElement>& elements, bool rightToLeft) {
-    std::stable_sort(elements.begin(), elements.end(), [rightToLeft](const ScreenElement& a, const ScreenElement& b) {
+void ScreenPrinter::sortInReadingOrder(std::vector<ScreenElement>& elements) {
+    std::stable_sort(elements.begin(), elements.end(), [](const ScreenElement& a, const ScreenElement& b) {
         const CGFloat topA = std::floor(a.frame.minY());
         const CGFloat topB = std::floor(b.frame.minY());
         if (topA != topB) return topA < topB;
-        if (rightToLeft) return a.frame.maxX() > b.frame.maxX();
         return a.frame.minX() < b.frame.minX();
     });
 }

@@ -17,17 +17,17 @@ namespace demo {
 using namespace quil_platform;
 
 // Turns the screen a person sees into text: the title, then the visible labels, buttons, text
-// fields, segmented controls, rows and items, in reading order (by frame in window coordinates:
-// top to bottom, then left to right, or right to left for a right-to-left interface). Rows and
+// fields, segmented controls, rows and items, in reading order by frame in window coordinates: top
+// to bottom, then left to right. A right-to-left interface mirrors its frames itself (layout
+// files, flow layouts, the navigation bar), so its screens are read as they are laid out. Rows and
 // items whose loading skeleton shows are placeholders and print as "(loading)"; their contents
 // are not listed.
 class ScreenPrinter {
 public:
-    ScreenSnapshot capture(UIViewController& screen, const UIView& window, bool rightToLeft) const;
+    ScreenSnapshot capture(UIViewController& screen, const UIView& window) const;
 
 private:
     struct Walk {
-        bool rightToLeft = false;
         std::vector<ScreenElement> elements;
         // Inside a cell labels are not listed: the row shows them.
         bool insideCell = false;
@@ -49,8 +49,8 @@ private:
     // covers it in the same container (a screen built again and again on top of itself).
     static bool isUnderNewerScreen(const UIView& view);
     // The texts of the labels of a cell, outside nested lists, in reading order.
-    static std::string cellText(const UIView& cell, bool rightToLeft);
-    static void sortInReadingOrder(std::vector<ScreenElement>& elements, bool rightToLeft);
+    static std::string cellText(const UIView& cell);
+    static void sortInReadingOrder(std::vector<ScreenElement>& elements);
     static bool isVisible(const UIView& view);
     static bool isInside(CGRect frame, CGRect clip);
     static CGRect windowFrame(const UIView& view);

@@ -1,11 +1,11 @@
 // quil-demo: a host application of the library, driven from the terminal or by a script.
 
 #include "demo/CommandInterpreter.h"
+#include "demo/DemoConsole.h"
 #include "demo/DemoHost.h"
 #include "demo/DemoOptions.h"
+#include "demo/LineReader.h"
 #include "platform/foundation/Console.h"
-
-#include <unistd.h>
 
 #include <fstream>
 #include <iostream>
@@ -18,7 +18,7 @@ constexpr int exitStepFailed = 1;
 constexpr int exitBadArguments = 2;
 
 void report(const demo::CommandInterpreter::Outcome& outcome, const std::string& prefix) {
-    if (!outcome.message.empty()) quil_platform::print(prefix + outcome.message);
+    if (!outcome.message.empty()) demo::DemoConsole::show(prefix + outcome.message);
 }
 
 int runScript(demo::CommandInterpreter& interpreter, std::istream& script, const std::string& name) {
@@ -28,26 +28,23 @@ int runScript(demo::CommandInterpreter& interpreter, std::istream& script, const
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line[start] == '#') continue;
-        quil_platform::print("> " + line);
+        demo::DemoConsole::show("> " + line);
         const auto outcome = interpreter.execute(line);
         if (!outcome.succeeded) {
-            quil_platform::print("FAILED at " + name + ":" + std::to_string(lineNumber) + ": " + outcome.message);
+            demo::DemoConsole::show("FAILED at " + name + ":" + std::to_string(lineNumber) + ": " + outcome.message);
             return exitStepFailed;
         }
         report(outcome, "note: ");
         if (outcome.quit) break;
     }
-    quil_platform::print("script " + name + " done");
+    demo::DemoConsole::show("script " + name + " done");
     return 0;
 }
 
 int runInteractive(demo::CommandInterpreter& interpreter) {
-    const bool terminal = isatty(STDIN_FILENO) != 0;
-    while (true) {
-        if (terminal) std::cout << "quil> " << std::flush;
-        std::string line;
-        if (!std::getline(std::cin, line)) break;
-        const auto outcome = interpreter.execute(line);
+    demo::LineReader reader("quil> ");
+    while (const auto line = reader.next()) {
+        const auto outcome = interpreter.execute(*line);
         report(outcome, outcome.succeeded ? "note: " : "error: ");
         if (outcome.quit) break;
     }

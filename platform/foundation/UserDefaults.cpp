@@ -1,54 +1,16 @@
 #include "platform/foundation/UserDefaults.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/foundation/Console.h"
+#include "platform/foundation/DefaultsDocument.h"
+#include "platform/foundation/DurableFile.h"
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <system_error>
 
 namespace quil_platform {
 
 namespace {
-
-using Json = nlohmann::json;
-
-std::optional<DefaultsValue> decode(const Json& json) {
-    switch (json.type()) {
-        case Json::value_t::string: return DefaultsValue(json.get<std::string>());
-        case Json::value_t::boolean: return DefaultsValue(json.get<bool>());
-        case Json::value_t::number_integer: return DefaultsValue(json.get<std::int64_t>());
-        case Json::value_t::number_unsigned:
-            if (json.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
-                return DefaultsValue(json.get<double>());
-            }
-            return DefaultsValue(json.get<std::int64_t>());
-        case Json::value_t::number_float: return DefaultsValue(json.get<double>());
-        case Json::value_t::array: {
-            DefaultsValue::Array values;
-            for (const Json& element : json) {
-                auto value = decode(element);
-                if (!value) return std::nullopt;
-                values.push_back(std::move(*value));
-            }
-            return DefaultsValue(std::move(values));
-        }
-        default: return std::nullopt;  // null and objects are not values of the store
-    }
-}
-
-Json encode(const DefaultsValue& value) {
-    if (const auto* text = value.string()) return *text;
-    if (auto number = value.integer()) return *number;
-    if (auto flag = value.boolean()) return *flag;
-    if (const auto* values = value.array()) {
-        Json array = Json::array();
-        for (const DefaultsValue& element : *values) array.push_back(encode(element));
-        return array;
-    }
-    return *value.number();
-}
 
 std::filesystem::path defaultStorageDirectory() {
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config) {
@@ -70,13 +32,6 @@ std::mutex& storageMutex() {
 std::filesystem::path& storageDirectorySetting() {
     static std::filesystem::path directory = defaultStorageDirectory();
     return directory;
-}
-
-std::string temporaryName(const std::filesystem::path& file) {
-    std::random_device random;
-    std::ostringstream name;
-    name << file.filename().string() << ".tmp-" << std::hex << random() << random();
-    return name.str();
 }
 
 }  // namespace
@@ -119,39 +74,41 @@ std::filesystem::path UserDefaults::file() const {
 
 void UserDefaults::load() {
     values_.clear();
-    std::ifstream stream(file_, std::ios::binary);
-    if (!stream) return;
-    const Json document = Json::parse(stream, nullptr, false);
-    if (!document.is_object()) return;  // corrupt: start empty
-    for (const auto& [key, json] : document.items()) {
-        if (auto value = decode(json)) values_.insert_or_assign(key, std::move(*value));
-    }
-}
-
-bool UserDefaults::write() const {
-    Json document = Json::object();
-    for (const auto& [key, value] : values_) document[key] = encode(value);
-    const std::string text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-
     std::error_code error;
-    std::filesystem::create_directories(file_.parent_path(), error);
-    const auto temporary = file_.parent_path() / temporaryName(file_);
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream << text;
-        stream.flush();
-        if (!stream) {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
+    const auto size = std::filesystem::file_size(file_, error);
+    if (error || size == 0) return;  // no settings yet (an empty file is an interrupted first write)
+    std::string problem;
+    if (size > DefaultsDocument::maximumSize) {
+        problem = "larger than the limit";
+    } else if (auto values = readValues(problem)) {
+        values_ = std::move(*values);
+        return;
     }
-    std::filesystem::rename(temporary, file_, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    setAsideBadFile(problem);
 }
+
+std::optional<DefaultsDocument::Values> UserDefaults::readValues(std::string& problem) const {
+    std::ifstream stream(file_, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    if (!stream && !stream.eof()) {
+        problem = "unreadable";
+        return std::nullopt;
+    }
+    return DefaultsDocument::parse(text, problem);
+}
+
+// Stored settings that cannot be read must never stop the host: the store starts from the
+// defaults, and the file is kept for whoever wants to look at it.
+void UserDefaults::setAsideBadFile(const std::string& problem) {
+    std::filesystem::path aside = file_;
+    aside += badFileSuffix;
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    print("UserDefaults: ignored the stored settings in", file_.string(), "(" + problem + ");",
+          error ? "could not move them aside" : "kept them as " + aside.string());
+}
+
+bool UserDefaults::write() const { return DurableFile::replace(file_, DefaultsDocument::serialise(values_)); }
 
 std::optional<DefaultsValue> UserDefaults::object(const std::string& key) const {
     std::lock_guard lock(mutex_);

@@ -12,10 +12,12 @@
 
 namespace quil_platform {
 
-// Persistent key-value settings. The whole store is one JSON file, rewritten atomically (a
-// temporary file renamed over it) on every change and on `synchronize`. A missing or corrupt file
-// starts an empty store; failures to write keep the values in memory and are reported by
-// `synchronize`.
+// Persistent key-value settings. The whole store is one JSON file, replaced durably (a synced
+// temporary file renamed over it, then the folder synced) on every change and on `synchronize`.
+// A missing file starts an empty store. A file that cannot be read as settings (not JSON, not an
+// object, nested too deeply, too large) never stops the host either: the store starts from the
+// defaults, the file is kept aside as "<file>.bad" and one line is logged. Failures to write keep
+// the values in memory and are reported by `synchronize`.
 class UserDefaults {
 public:
     // The store in the storage directory: `$XDG_CONFIG_HOME/quil`, else `~/.config/quil`, else a
@@ -25,6 +27,7 @@ public:
     static void setStorageDirectory(const std::filesystem::path& directory);
     static std::filesystem::path storageDirectory();
     static constexpr const char* fileName = "UserDefaults.json";
+    static constexpr const char* badFileSuffix = ".bad";
 
     // A store kept in `file`, read at once.
     explicit UserDefaults(std::filesystem::path file);
@@ -49,6 +52,8 @@ public:
 
 private:
     void load();
+    std::optional<std::map<std::string, DefaultsValue>> readValues(std::string& problem) const;
+    void setAsideBadFile(const std::string& problem);
     bool write() const;
     void moveTo(std::filesystem::path file);
 

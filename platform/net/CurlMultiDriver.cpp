@@ -24,6 +24,7 @@ std::shared_ptr<CurlMultiDriver> CurlMultiDriver::forLoop(RunLoop& loop) {
 }
 
 CurlMultiDriver::CurlMultiDriver(RunLoop& loop) : loop_(loop), multi_(curl_multi_init()) {
+    if (multi_ != nullptr) curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, maximumConnectionsPerHost);
     loop_.addSource(this);
 }
 
@@ -33,9 +34,10 @@ CurlMultiDriver::~CurlMultiDriver() {
     curl_multi_cleanup(multi_);
 }
 
-bool CurlMultiDriver::add(CURL* easy, std::chrono::milliseconds stallTimeout, Finished finished) {
+bool CurlMultiDriver::add(CURL* easy, std::chrono::milliseconds stallTimeout, Clock::time_point deadline,
+                          Finished finished) {
     if (multi_ == nullptr || curl_multi_add_handle(multi_, easy) != CURLM_OK) return false;
-    transfers_[easy] = Transfer{std::move(finished), stallTimeout, Clock::now(), 0};
+    transfers_[easy] = Transfer{std::move(finished), stallTimeout, Clock::now(), deadline, 0};
     return true;
 }
 
@@ -48,7 +50,7 @@ void CurlMultiDriver::perform() {
     int running = 0;
     curl_multi_perform(multi_, &running);
     harvestFinished();
-    finishStalled();
+    finishStalledOrLate();
 }
 
 void CurlMultiDriver::harvestFinished() {
@@ -69,19 +71,18 @@ curl_off_t CurlMultiDriver::bytesMoved(CURL* easy) {
     return downloaded + uploaded + headerBytes;
 }
 
-void CurlMultiDriver::finishStalled() {
+void CurlMultiDriver::finishStalledOrLate() {
     const auto now = Clock::now();
-    std::vector<CURL*> stalled;
+    std::vector<CURL*> overdue;
     for (auto& [easy, transfer] : transfers_) {
         const curl_off_t moved = bytesMoved(easy);
         if (moved != transfer.bytesMoved) {
             transfer.bytesMoved = moved;
             transfer.lastProgress = now;
-        } else if (now - transfer.lastProgress >= transfer.stallTimeout) {
-            stalled.push_back(easy);
         }
+        if (now - transfer.lastProgress >= transfer.stallTimeout || now >= transfer.deadline) overdue.push_back(easy);
     }
-    for (CURL* easy : stalled) finish(easy, CURLE_OPERATION_TIMEDOUT);
+    for (CURL* easy : overdue) finish(easy, CURLE_OPERATION_TIMEDOUT);
 }
 
 void CurlMultiDriver::finish(CURL* easy, CURLcode code) {
@@ -93,10 +94,10 @@ void CurlMultiDriver::finish(CURL* easy, CURLcode code) {
     finished(code);
 }
 
-std::optional<CurlMultiDriver::Clock::time_point> CurlMultiDriver::nearestStallDeadline() const {
+std::optional<CurlMultiDriver::Clock::time_point> CurlMultiDriver::nearestDeadline() const {
     std::optional<Clock::time_point> nearest;
     for (const auto& entry : transfers_) {
-        const auto deadline = entry.second.lastProgress + entry.second.stallTimeout;
+        const auto deadline = std::min(entry.second.lastProgress + entry.second.stallTimeout, entry.second.deadline);
         if (!nearest || deadline < *nearest) nearest = deadline;
     }
     return nearest;
@@ -105,7 +106,7 @@ std::optional<CurlMultiDriver::Clock::time_point> CurlMultiDriver::nearestStallD
 void CurlMultiDriver::waitForActivity(std::chrono::milliseconds bound) {
     if (transfers_.empty()) return;
     auto wait = bound;
-    if (const auto deadline = nearestStallDeadline()) {
+    if (const auto deadline = nearestDeadline()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
         wait = std::min(wait, left);
     }

@@ -16,7 +16,10 @@ namespace quil_platform {
 // The one curl multi handle of a run loop, shared by every HTTPSession on that loop. It is the
 // loop's only HTTP source, so one wait covers the sockets of all sessions (the API session and
 // the image loader's) and none starves while the loop blocks on another.
-// Besides curl's own time-outs it watches each transfer for stalls with millisecond precision.
+// Besides curl's own time-outs it watches each transfer for stalls and for its deadline with
+// millisecond precision. At most `maximumConnectionsPerHost` connections go to one host at a time;
+// further transfers to it wait in curl's queue (their stall watch and deadline run meanwhile), so
+// no number of stalled requests can use up the process's descriptors.
 class CurlMultiDriver : public RunLoopSource {
 public:
     using Clock = std::chrono::steady_clock;
@@ -29,10 +32,12 @@ public:
     CurlMultiDriver(const CurlMultiDriver&) = delete;
     CurlMultiDriver& operator=(const CurlMultiDriver&) = delete;
 
+    static constexpr long maximumConnectionsPerHost = 6;
+
     // Starts the transfer. `finished` runs inside perform() once it ends, or with
-    // CURLE_OPERATION_TIMEDOUT once it has moved no byte for `stallTimeout`; the handle has left
-    // the multi handle by then.
-    bool add(CURL* easy, std::chrono::milliseconds stallTimeout, Finished finished);
+    // CURLE_OPERATION_TIMEDOUT once it has moved no byte for `stallTimeout` or `deadline` has
+    // passed; the handle has left the multi handle by then.
+    bool add(CURL* easy, std::chrono::milliseconds stallTimeout, Clock::time_point deadline, Finished finished);
     // Stops the transfer; its `finished` never runs.
     void remove(CURL* easy);
 
@@ -48,13 +53,14 @@ private:
         Finished finished;
         std::chrono::milliseconds stallTimeout;
         Clock::time_point lastProgress;
+        Clock::time_point deadline;
         curl_off_t bytesMoved = 0;
     };
 
     void harvestFinished();
-    void finishStalled();
+    void finishStalledOrLate();
     void finish(CURL* easy, CURLcode code);
-    std::optional<Clock::time_point> nearestStallDeadline() const;
+    std::optional<Clock::time_point> nearestDeadline() const;
     static curl_off_t bytesMoved(CURL* easy);
 
     RunLoop& loop_;

@@ -113,24 +113,38 @@ std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count
 }
 
 std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t count, void* self) {
-    static_cast<CurlTransfer*>(self)->receiveHeaderLine(std::string_view(data, size * count));
-    return size * count;
+    const bool accepted = static_cast<CurlTransfer*>(self)->receiveHeaderLine(std::string_view(data, size * count));
+    return accepted ? size * count : 0;  // 0 makes curl end the transfer with a write error
 }
 
-void CurlTransfer::receiveHeaderLine(std::string_view line) {
+bool CurlTransfer::receiveHeaderLine(std::string_view line) {
     if (line.starts_with("HTTP/")) {
         headers_.removeAll();  // a new reply (after a redirect or an interim 1xx) starts
-        return;
+        headerBytes_ = 0;
+        headerLines_ = 0;
     }
-    if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) return;  // obsolete folding
+    headerBytes_ += line.size();
+    if (headerBytes_ > maximumHeaderBytes || ++headerLines_ > maximumHeaderLines) {
+        headersTooLarge_ = true;
+        return false;
+    }
+    if (line.starts_with("HTTP/")) return true;
+    if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) return true;  // obsolete folding
     const auto colon = line.find(':');
-    if (colon == std::string_view::npos) return;
+    if (colon == std::string_view::npos) return true;
     headers_.add(std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
+    return true;
 }
 
 NetworkError CurlTransfer::errorFor(CURLcode code) const {
     using Kind = NetworkError::Kind;
     const std::string detail = errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : curl_easy_strerror(code);
+    // curl refuses a header line over its own limit as if memory ran out, and too many headers as
+    // a receive error; both are a broken reply, not a lost connection.
+    const bool curlRefusedHeaders = code == CURLE_OUT_OF_MEMORY ||
+                                    (code == CURLE_RECV_ERROR && detail.find("response headers") != std::string::npos);
+    if (headersTooLarge_ || curlRefusedHeaders)
+        return NetworkError(Kind::invalidResponse, "reply headers larger than the limit");
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT: return NetworkError(Kind::timedOut, detail);
         case CURLE_COULDNT_CONNECT:

@@ -19,6 +19,11 @@ namespace quil_platform {
 // limit) and turns the way the transfer ended into the response's status, body or error.
 class CurlTransfer {
 public:
+    // A reply's header block may hold at most this many bytes and lines; a server sending more is
+    // broken or hostile, and the reply is refused as not valid.
+    static constexpr std::size_t maximumHeaderBytes = 64 * 1024;
+    static constexpr std::size_t maximumHeaderLines = 500;
+
     struct Limits {
         std::chrono::milliseconds timeout;
         std::size_t maximumBodySize;
@@ -42,7 +47,8 @@ private:
     void setMethodAndBody(const URLRequest& request);
     bool buildHeaderList(const URLRequest& request);
     NetworkError errorFor(CURLcode code) const;
-    void receiveHeaderLine(std::string_view line);
+    // False when the header block has grown past the limits.
+    bool receiveHeaderLine(std::string_view line);
 
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
@@ -53,6 +59,9 @@ private:
     std::optional<NetworkError> setupError_;
     std::size_t maximumBodySize_ = 0;
     bool bodyTooLarge_ = false;
+    bool headersTooLarge_ = false;
+    std::size_t headerBytes_ = 0;
+    std::size_t headerLines_ = 0;
     std::string body_;
     HTTPHeaders headers_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};

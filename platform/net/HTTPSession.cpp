@@ -7,6 +7,8 @@
 
 namespace quil_platform {
 
+static_assert(HTTPSession::maximumConnectionsPerHost == CurlMultiDriver::maximumConnectionsPerHost);
+
 struct HTTPSession::Task {
     Task(TaskId id_, URLRequest request, Completion completion_)
         : id(id_), response(std::move(request)), completion(std::move(completion_)) {}
@@ -44,6 +46,7 @@ struct HTTPSession::Task {
     int redirects = 0;
     std::unique_ptr<CurlTransfer> transfer;
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point deadline;
     bool cancelled = false;
     bool deliveryQueued = false;
 };
@@ -62,6 +65,7 @@ HTTPSession::TaskId HTTPSession::dataTask(URLRequest request, Completion complet
     const TaskId id = nextId_++;
     auto task = std::make_shared<Task>(id, std::move(request), std::move(completion));
     task->response.start = std::chrono::system_clock::now();
+    task->deadline = task->startedAt + resourceTimeoutOverride_.value_or(timeoutIntervalForResource);
     tasks_->emplace(id, task);
     startTransfer(task);
     return id;
@@ -84,7 +88,7 @@ void HTTPSession::startTransfer(const std::shared_ptr<Task>& task) {
     }
     CURL* easy = transfer->handle();
     task->transfer = std::move(transfer);
-    if (!driver_->add(easy, timeout, [this, task](CURLcode code) { transferEnded(task, code); })) {
+    if (!driver_->add(easy, timeout, task->deadline, [this, task](CURLcode code) { transferEnded(task, code); })) {
         task->transfer.reset();
         task->response.error = NetworkError(NetworkError::Kind::other, "cannot start the transfer");
         queueDelivery(task);
@@ -154,6 +158,10 @@ std::size_t HTTPSession::transfersRunning() const {
 }
 
 void HTTPSession::setTimeoutOverride(std::optional<std::chrono::milliseconds> timeout) { timeoutOverride_ = timeout; }
+
+void HTTPSession::setResourceTimeoutOverride(std::optional<std::chrono::milliseconds> timeout) {
+    resourceTimeoutOverride_ = timeout;
+}
 
 void HTTPSession::setBodyLimitOverride(std::optional<std::size_t> limit) { bodyLimitOverride_ = limit; }
 

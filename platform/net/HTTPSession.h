@@ -26,6 +26,11 @@ public:
     using Completion = std::function<void(DataResponse)>;
 
     static constexpr std::size_t maximumBodySize = 64 * 1024 * 1024;
+    // The longest a request may take as a whole, redirects included, however steadily its reply
+    // trickles in (the platform's resource time-out); past it the request fails as timed out.
+    static constexpr std::chrono::seconds timeoutIntervalForResource{120};
+    // Connections open to one host at a time; further requests to it wait their turn.
+    static constexpr long maximumConnectionsPerHost = 6;
 
     // The session of the API requests, on RunLoop::main().
     static HTTPSession& shared();
@@ -47,6 +52,8 @@ public:
 
     // Test-only: replaces every later request's time-out.
     void setTimeoutOverride(std::optional<std::chrono::milliseconds> timeout);
+    // Test-only: replaces the total time limit of later requests.
+    void setResourceTimeoutOverride(std::optional<std::chrono::milliseconds> timeout);
     // Test-only: replaces the 64 MiB body limit for later requests.
     void setBodyLimitOverride(std::optional<std::size_t> limit);
 
@@ -67,6 +74,7 @@ private:
     std::shared_ptr<TaskTable> tasks_;
     TaskId nextId_ = 1;
     std::optional<std::chrono::milliseconds> timeoutOverride_;
+    std::optional<std::chrono::milliseconds> resourceTimeoutOverride_;
     std::optional<std::size_t> bodyLimitOverride_;
 };
 

@@ -4,14 +4,14 @@
 #include "platform/uikit/ControlAttributes.h"
 #include "platform/uikit/LayoutValue.h"
 #include "platform/uikit/NibOwner.h"
+#include "platform/uikit/ProgrammingError.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIView.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -33,19 +33,29 @@ struct LoadedObject {
     std::string className;
 };
 
+// Deeper view trees are refused: no screen comes near, and the depth costs call stack.
+constexpr std::size_t maximumNesting = 64;
+
+// The key under which a loaded view keeps the name of the outlet it was bound to.
+const char outletNameKey = 0;
+
 // What one load collects: the file name for messages, the objects in file order (parents before
-// children) and the order in which they wake (children before parents).
+// children), the order in which they wake (children before parents), and whether frames mirror.
 struct LoadContext {
+    explicit LoadContext(std::string name)
+        : layoutName(std::move(name)),
+          rightToLeft(UIApplication::shared().userInterfaceLayoutDirection() ==
+                      UIUserInterfaceLayoutDirection::rightToLeft) {}
+
     std::string layoutName;
+    bool rightToLeft;
+    std::size_t nesting = 0;
     std::vector<LoadedObject> objects;
     std::vector<std::shared_ptr<UIView>> awakeOrder;
 };
 
 [[noreturn]] void fail(const LoadContext& context, const std::string& problem) {
-    std::fprintf(stderr, "Fatal error: layout file \"%s\": %s\n", context.layoutName.c_str(),
-                 problem.c_str());
-    std::fflush(stderr);
-    std::abort();
+    programmingError("layout file \"" + context.layoutName + "\": " + problem);
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -133,8 +143,8 @@ std::optional<LayoutValue> layoutValue(const Json& value) {
 std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry);
 
 LoadedObject createObject(LoadContext& context, const Json& entry) {
-    requireMembers(context, entry, {"class", "frame", "outlet", "attributes", "connections", "actions", "subviews"},
-                   "object");
+    requireMembers(context, entry,
+                   {"class", "frame", "fixed", "outlet", "attributes", "connections", "actions", "subviews"}, "object");
     if (!entry.contains("class") || !entry["class"].is_string())
         fail(context, "an object without a \"class\" string");
     const auto className = entry["class"].get<std::string>();
@@ -164,14 +174,32 @@ void applyAttributes(LoadContext& context, const Json& entry, UIView& view, cons
     }
 }
 
+// In a right-to-left interface a file's frames count from the leading (right) edge of their
+// superview, unless the file marks the view "fixed": its frame is then the same in both directions.
+bool isFixed(const LoadContext& context, const Json& entry) {
+    if (!entry.contains("fixed")) return false;
+    if (!entry["fixed"].is_boolean()) fail(context, "\"fixed\" must be true or false");
+    return entry["fixed"].get<bool>();
+}
+
+void mirrorIfNeeded(const LoadContext& context, const Json& entry, UIView& subview, const UIView& superview) {
+    if (!context.rightToLeft || !entry.is_object() || !entry.contains("frame") || isFixed(context, entry)) return;
+    subview.setMirroredFrame(subview.frame(), superview.frame().width());
+}
+
 void addSubviews(LoadContext& context, const Json& entry, UIView& view, const std::string& className) {
     if (!entry.contains("subviews")) return;
     const Json& subviews = entry["subviews"];
     if (!subviews.is_array()) fail(context, inClass(className) + ": \"subviews\" must be a list of objects");
-    for (const auto& subviewEntry : subviews) view.addSubview(buildObject(context, subviewEntry));
+    for (const auto& subviewEntry : subviews) {
+        auto subview = buildObject(context, subviewEntry);
+        mirrorIfNeeded(context, subviewEntry, *subview, view);
+        view.addSubview(subview);
+    }
 }
 
 std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry) {
+    if (++context.nesting > maximumNesting) fail(context, "views nested more than " + std::to_string(maximumNesting) + " deep");
     context.objects.push_back(createObject(context, entry));
     const auto view = context.objects.back().view;
     const auto className = context.objects.back().className;
@@ -179,6 +207,7 @@ std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry) {
     applyAttributes(context, entry, *view, className);
     addSubviews(context, entry, *view, className);
     context.awakeOrder.push_back(view);
+    --context.nesting;
     return view;
 }
 
@@ -196,7 +225,10 @@ void bindOutlet(const LoadContext& context, const LoadedObject& object, const st
     if (!outlet.is_string()) fail(context, inClass(object.className) + ": \"outlet\" must be a string");
     const auto name = outlet.get<std::string>();
     const auto& target = requireOwner(context, owner, object.className, "outlet " + quoted(name));
-    if (target->connectOutlet(name, object.view)) return;
+    if (target->connectOutlet(name, object.view)) {
+        object.view->setAssociatedObject(&outletNameKey, std::make_shared<std::string>(name));
+        return;
+    }
     if (!target->hasOutlet(name))
         fail(context, inClass(object.className) + ": the owner " + quoted(target->ownerClassName()) +
                           " has no outlet " + quoted(name));
@@ -283,6 +315,11 @@ void LayoutLoader::registerFactory(const std::string& className, ViewClassRegist
     ViewClassRegistry::shared().add(className, std::move(factory));
 }
 
+std::optional<std::string> LayoutLoader::outletName(const UIView& view) {
+    if (auto name = view.associatedObjectAs<std::string>(&outletNameKey)) return *name;
+    return std::nullopt;
+}
+
 bool LayoutLoader::isClassRegistered(const std::string& className) {
     return ViewClassRegistry::shared().contains(className);
 }
@@ -293,14 +330,14 @@ bool LayoutLoader::hasLayout(const std::string& name, const std::shared_ptr<Bund
 
 std::shared_ptr<UIView> LayoutLoader::load(const std::string& name, const std::shared_ptr<Bundle>& bundle,
                                            const std::shared_ptr<NibOwner>& owner) {
-    LoadContext context{name, {}, {}};
+    LoadContext context(name);
     const Json document = readDocument(context, bundle);
     return loadDocument(context, document, owner);
 }
 
 std::shared_ptr<UIView> LayoutLoader::loadFromText(const std::string& text, const std::string& name,
                                                    const std::shared_ptr<NibOwner>& owner) {
-    LoadContext context{name, {}, {}};
+    LoadContext context(name);
     const Json document = parseDocument(context, text);
     return loadDocument(context, document, owner);
 }
@@ -308,7 +345,7 @@ std::shared_ptr<UIView> LayoutLoader::loadFromText(const std::string& text, cons
 LayoutLoader::Builder LayoutLoader::builder(const std::string& name, const std::shared_ptr<Bundle>& bundle) {
     auto document = std::make_shared<std::optional<Json>>();  // shared by the builder's copies
     return [name, bundle, document](const std::shared_ptr<NibOwner>& owner) {
-        LoadContext context{name, {}, {}};
+        LoadContext context(name);
         if (!*document) *document = readDocument(context, bundle);
         return loadDocument(context, **document, owner);
     };

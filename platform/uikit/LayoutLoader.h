@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quil_platform {
@@ -17,7 +18,8 @@ class UIView;
 //   {"class": "HomeVC",                       the owner class it is made for (informative)
 //    "root": {                                 an object:
 //      "class": "UIView",                      a registered view class (required)
-//      "frame": [0, 0, 375, 812],              set first
+//      "frame": [0, 0, 375, 812],              set first; leading-based (see below)
+//      "fixed": true,                          the frame is not mirrored (optional)
 //      "outlet": "view",                       the owner's outlet that takes this view
 //      "attributes": [["backgroundColor", "#FFFFFF"], ["tag", 3]],   setValueForKey, in order
 //      "connections": {"dataSource": "owner", "delegate": "owner"},   connectToOwner
@@ -32,6 +34,12 @@ class UIView;
 // Order: every object is created and gets its frame, attributes and subviews (depth first, in file
 // order); then outlets, connections and actions are bound (same order); then every loaded view gets
 // `awakeFromNib`, children before their parent, the root last.
+//
+// Right to left: when the application's layout direction is right to left at load time, every
+// frame of a subview counts x from its superview's right edge (x' = superview width - x - width),
+// as the platform mirrors leading and trailing constraints, and keeps that distance when the
+// superview's width changes; a view marked "fixed" keeps its frame as written. Frames that code
+// sets later are absolute.
 //
 // A layout file is part of the program: one that is not valid, names an unknown class, attribute
 // key, outlet, role, event or action, or cannot be found is a programming error and stops the
@@ -59,6 +67,8 @@ public:
     // parsing the file only once, at the first call: for a file loaded again and again (cells).
     using Builder = std::function<std::shared_ptr<UIView>(const std::shared_ptr<NibOwner>& owner)>;
     static Builder builder(const std::string& name, const std::shared_ptr<Bundle>& bundle);
+    // The outlet a layout file bound `view` to, if any (for tools that find views by outlet).
+    static std::optional<std::string> outletName(const UIView& view);
     // Whether `bundle` holds the layout file `name`.
     static bool hasLayout(const std::string& name, const std::shared_ptr<Bundle>& bundle);
 };

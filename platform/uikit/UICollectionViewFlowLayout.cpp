@@ -1,5 +1,6 @@
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UICollectionView.h"
 #include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
 
@@ -20,6 +21,10 @@ UIEdgeInsets turned(UIEdgeInsets inset, bool horizontal) {
 }
 
 CGSize nonNegative(CGSize size) { return CGSize{std::max<CGFloat>(0, size.width), std::max<CGFloat>(0, size.height)}; }
+
+bool isRightToLeft() {
+    return UIApplication::shared().userInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
+}
 }  // namespace
 
 // MARK: properties
@@ -64,7 +69,7 @@ void UICollectionViewFlowLayout::setFooterReferenceSize(CGSize size) {
 void UICollectionViewFlowLayout::prepareIfNeeded() {
     auto view = collectionView();
     const CGSize viewSize = view ? view->frame().size : CGSize();
-    if (!valid_ || viewSize != preparedViewSize_) prepare();
+    if (!valid_ || viewSize != preparedViewSize_ || fillsFromTheRight() != preparedFromTheRight_) prepare();
 }
 
 void UICollectionViewFlowLayout::prepare() {
@@ -73,6 +78,7 @@ void UICollectionViewFlowLayout::prepare() {
     contentSize_ = CGSize();
     auto view = collectionView();
     preparedViewSize_ = view ? view->frame().size : CGSize();
+    preparedFromTheRight_ = fillsFromTheRight();
     if (!view) return;
     auto delegate = std::dynamic_pointer_cast<UICollectionViewDelegateFlowLayout>(view->delegate());
     const CGFloat width = turned(view->frame().size, isHorizontal()).width;
@@ -188,7 +194,8 @@ CGFloat UICollectionViewFlowLayout::placeLine(Section& section, int sectionIndex
     for (int item = first; item <= last; ++item) {
         const CGSize size = sizes[static_cast<std::size_t>(item)];
         auto attributes = Attributes::forCell(IndexPath::forItem(item, sectionIndex));
-        attributes.frame = unturned(CGRect(x, top + (lineHeight - size.height) / 2, size.width, size.height));
+        const CGFloat left = preparedFromTheRight_ ? width - x - size.width : x;
+        attributes.frame = unturned(CGRect(left, top + (lineHeight - size.height) / 2, size.width, size.height));
         section.items.push_back(attributes);
         x += size.width + gap;
     }
@@ -202,6 +209,8 @@ UICollectionViewFlowLayout::Attributes UICollectionViewFlowLayout::supplementary
     attributes.frame = unturned(turnedFrame);
     return attributes;
 }
+
+bool UICollectionViewFlowLayout::fillsFromTheRight() const { return !isHorizontal() && isRightToLeft(); }
 
 CGRect UICollectionViewFlowLayout::unturned(CGRect frame) const {
     if (!isHorizontal()) return frame;

@@ -20,7 +20,9 @@ enum class UICollectionViewScrollDirection { vertical, horizontal };
 // as its tallest item and every item is centred vertically in it; lines are `minimumLineSpacing`
 // apart. A section is its header (as wide as the view, `headerReferenceSize` high), its top
 // inset, its lines, its bottom inset, then its footer; a section without items has only its header
-// and footer. Horizontal scrolling is the same with the axes swapped.
+// and footer. Horizontal scrolling is the same with the axes swapped. When the application's
+// layout direction is right to left, vertical layouts fill their lines from the right: every item
+// frame is mirrored within the view's width, as the platform flips a flow layout.
 //
 // Sizes and metrics come from the collection view's delegate when it adopts
 // UICollectionViewDelegateFlowLayout and answers, else from the properties. The layout is computed
@@ -89,6 +91,7 @@ private:
     };
 
     bool isHorizontal() const { return scrollDirection_ == UICollectionViewScrollDirection::horizontal; }
+    bool fillsFromTheRight() const;
     void prepareIfNeeded();
     Metrics metricsForSection(UICollectionView& view, UICollectionViewDelegateFlowLayout* delegate, int section);
     std::vector<CGSize> itemSizes(UICollectionView& view, UICollectionViewDelegateFlowLayout* delegate, int section,
@@ -115,6 +118,7 @@ private:
     std::vector<Section> sections_;
     CGSize contentSize_;
     CGSize preparedViewSize_;
+    bool preparedFromTheRight_ = false;
     bool valid_ = false;
 };
 

@@ -1,19 +1,10 @@
 #include "platform/uikit/UIImage.h"
 
 #include "platform/foundation/Bundle.h"
+#include "platform/uikit/ImageCodec.h"
 #include "platform/uikit/UIScreen.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_NO_STDIO
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_GIF
-#define STBI_ONLY_BMP
-#include <stb/stb_image.h>
-
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -22,32 +13,12 @@
 namespace quil_platform {
 
 namespace {
-struct PixelSize {
-    int width;
-    int height;
-};
-
-// Decodes the whole picture, so that truncated or corrupt data counts as no image.
-std::optional<PixelSize> decodedSize(const std::string& bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return std::nullopt;
-    if (width <= 0 || height <= 0 ||
-        static_cast<long long>(width) * height > UIImage::maximumPixelCount)
-        return std::nullopt;
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 0);
-    if (pixels == nullptr) return std::nullopt;
-    stbi_image_free(pixels);
-    return PixelSize{width, height};
-}
-
+// Only the header is read: the encoded bytes are kept and decoded when pixels are needed.
 std::shared_ptr<UIImage> imageFromBytes(const std::string& bytes, CGFloat scale, std::string name) {
-    auto size = decodedSize(bytes);
-    if (!size) return nullptr;
-    return std::make_shared<UIImage>(std::make_shared<CGImage>(size->width, size->height), scale,
-                                     UIImageOrientation::up, std::move(name));
+    auto info = ImageCodec::probe(bytes, UIImage::maximumPixelCount);
+    if (!info) return nullptr;
+    auto bitmap = std::make_shared<CGImage>(info->width, info->height, std::make_shared<const std::string>(bytes));
+    return std::make_shared<UIImage>(std::move(bitmap), scale, UIImageOrientation::up, std::move(name));
 }
 
 // "Logo@2x" -> 2; 1 without a scale suffix.

@@ -1,6 +1,7 @@
 #include "platform/uikit/UINavigationController.h"
 
 #include "platform/uikit/ProgrammingError.h"
+#include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIScreen.h"
 
@@ -25,7 +26,9 @@ bool contains(const std::vector<std::shared_ptr<UIViewController>>& list, const 
 }
 }  // namespace
 
-UINavigationController::UINavigationController() = default;
+UINavigationController::UINavigationController()
+    : navigationBar_(std::make_shared<UINavigationBar>(CGRect(0, UINavigationBar::statusBarHeight,
+                                                              UIScreen::main().bounds().width(), UINavigationBar::height))) {}
 
 std::shared_ptr<UINavigationController> UINavigationController::make(
     const std::shared_ptr<UIViewController>& rootViewController) {
@@ -143,7 +146,23 @@ void UINavigationController::setViewControllers(const std::vector<std::shared_pt
     for (const auto& controller : added) controller->didMove(self);
 }
 
-void UINavigationController::setNavigationBarHidden(bool hidden, bool /*animated*/) { navigationBarHidden_ = hidden; }
+void UINavigationController::setNavigationBarHidden(bool hidden, bool /*animated*/) {
+    navigationBarHidden_ = hidden;
+    navigationBar_->setHidden(hidden);
+}
+
+bool UINavigationController::showsBackItem() const {
+    const auto top = topViewController();
+    if (!top || children().size() < 2) return false;
+    const auto& item = top->navigationItem();
+    return !item->hidesBackButton() && !item->leftBarButtonItem();
+}
+
+UINavigationBar::ItemFrames UINavigationController::navigationBarItemFrames() const {
+    const auto top = topViewController();
+    if (!top) return navigationBar_->itemFrames(UINavigationItem(), false);
+    return navigationBar_->itemFrames(*top->navigationItem(), showsBackItem());
+}
 
 void UINavigationController::transition(const std::shared_ptr<UIViewController>& outgoing,
                                         const std::shared_ptr<UIViewController>& incoming, bool animated) {

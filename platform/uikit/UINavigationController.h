@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/UIGestureRecognizer.h"
+#include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UIViewController.h"
 
 #include <memory>
@@ -20,7 +21,8 @@ namespace quil_platform {
 //
 // The top controller's view is the navigation view's one content subview and fills its bounds;
 // the navigation bar overlays the content (as the platform's translucent bar does), so hiding or
-// showing the bar changes no frame.
+// showing the bar changes no frame. The bar is not a subview: its frame is in the navigation
+// view's coordinates, below the status bar, and it lays out the top controller's item.
 class UINavigationController : public UIViewController {
 public:
     UINavigationController();
@@ -56,6 +58,12 @@ public:
     std::shared_ptr<UIViewController> simulateInteractivePop();
 
     bool isNavigationBarHidden() const { return navigationBarHidden_; }
+    const std::shared_ptr<UINavigationBar>& navigationBar() const { return navigationBar_; }
+    // Whether the bar shows a back item: a controller lies below the top one, whose item neither
+    // hides the back button nor puts a left bar button item in its place.
+    bool showsBackItem() const;
+    // Where the bar puts the top controller's items, in the bar's coordinates.
+    UINavigationBar::ItemFrames navigationBarItemFrames() const;
     void setNavigationBarHidden(bool hidden, bool animated);
 
     // Shows the top controller; subclasses call it first.
@@ -76,6 +84,7 @@ private:
     bool navigationBarHidden_ = false;
     std::shared_ptr<UIGestureRecognizer> interactivePopGestureRecognizer_ =
         std::make_shared<UIGestureRecognizer>();
+    std::shared_ptr<UINavigationBar> navigationBar_;
 };
 
 }  // namespace quil_platform

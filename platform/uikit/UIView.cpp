@@ -98,9 +98,27 @@ std::shared_ptr<UIView> UIView::window() const {
 }
 
 void UIView::setFrame(CGRect frame) {
+    mirroredInSuperview_ = false;
+    applyFrame(frame);
+}
+
+void UIView::setMirroredFrame(CGRect leadingFrame, CGFloat superviewWidth) {
+    setFrame(CGRect(superviewWidth - leadingFrame.maxX(), leadingFrame.minY(), leadingFrame.width(), leadingFrame.height()));
+    mirroredInSuperview_ = true;
+}
+
+void UIView::applyFrame(CGRect frame) {
+    const CGFloat widthChange = frame.width() - frame_.width();
     if (frame.size != frame_.size) setNeedsLayout();
     frame_ = frame;
     layer_->frame = frame;
+    if (widthChange == 0) return;
+    for (const auto& child : subviews_) {
+        if (!child->mirroredInSuperview_) continue;
+        CGRect moved = child->frame_;
+        moved.origin.x += widthChange;  // the same distance from the right edge
+        child->applyFrame(moved);
+    }
 }
 
 void UIView::setCenter(CGPoint center) {

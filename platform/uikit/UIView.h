@@ -47,7 +47,13 @@ public:
 
     // Geometry.
     CGRect frame() const { return frame_; }
+    // A frame set in code is absolute: it stays where it is put in either layout direction.
     virtual void setFrame(CGRect frame);
+    // A frame from a layout file in a right-to-left interface: `leadingFrame` counts x from the
+    // superview's right edge, as the platform mirrors leading and trailing constraints. The view
+    // keeps that distance when the superview's width changes, until code sets its frame.
+    void setMirroredFrame(CGRect leadingFrame, CGFloat superviewWidth);
+    bool isMirroredInSuperview() const { return mirroredInSuperview_; }
     CGRect bounds() const { return CGRect(boundsOrigin_, frame_.size); }
     void setBoundsOrigin(CGPoint origin) { boundsOrigin_ = origin; }
     CGPoint center() const { return CGPoint{frame_.midX(), frame_.midY()}; }
@@ -119,6 +125,7 @@ protected:
 
 private:
     void detachSubview(const UIView* view);
+    void applyFrame(CGRect frame);
 
     std::vector<std::shared_ptr<UIView>> subviews_;
     std::weak_ptr<UIView> superview_;
@@ -133,6 +140,7 @@ private:
     bool hidden_ = false;
     bool userInteractionEnabled_ = true;
     bool needsLayout_ = true;
+    bool mirroredInSuperview_ = false;
     UISemanticContentAttribute semanticContentAttribute_;
 };
 

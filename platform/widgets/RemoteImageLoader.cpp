@@ -62,10 +62,12 @@ private:
         std::list<std::string>::iterator position;
     };
 
+    // The most the image can hold: its encoded bytes, plus its pixels if it may ever decode them.
     static std::size_t costOf(const UIImage& image) {
         const auto& bitmap = image.cgImage();
         if (!bitmap) return 1;
-        return static_cast<std::size_t>(bitmap->width()) * static_cast<std::size_t>(bitmap->height()) * 4 + 1;
+        const std::size_t pixels = static_cast<std::size_t>(bitmap->width()) * static_cast<std::size_t>(bitmap->height()) * 4;
+        return bitmap->encodedSize() + (pixels <= CGImage::maximumDecodedBytes ? pixels : 0) + 1;
     }
 
     void erase(const std::string& url) {

@@ -22,8 +22,9 @@ class UIImageView;
 // - The completion always runs later as a task on the main run loop, never inside `load`, at most
 //   once. A newer load on the same view cancels the older one, whose completion then never runs;
 //   so does `cancelLoad`. A view released before its load ends gets no completion.
-// - Decoded images are cached in memory by URL (least recently used ones go first beyond
-//   `cacheCostLimit` bytes of pixels); a cached image still arrives through the run loop.
+// - Images are cached in memory by URL (least recently used ones go first beyond `cacheCostLimit`
+//   bytes, counting each image's encoded data and the pixels it may decode); a cached image still
+//   arrives through the run loop.
 class RemoteImageLoader {
 public:
     using Completion = std::function<void(std::shared_ptr<UIImage> image, std::optional<ImageLoadError> error)>;

@@ -2,7 +2,8 @@
 
 namespace quil {
 
-// Whether any network is reachable, asked afresh on every read.
+// Whether the SDK server can be reached: a network is up, or the server is on this machine.
+// Asked afresh on every read.
 class Connectivity {
 public:
     static bool isConnectedToInternet();

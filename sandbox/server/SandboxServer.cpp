@@ -78,8 +78,8 @@ public:
     std::condition_variable stopping;
     bool stopRequested = false;
     std::map<std::string, std::deque<ScriptedReply>> scripts;
-    std::vector<RecordedRequest> recorded;
-    std::vector<std::string> assetPaths;
+    std::deque<RecordedRequest> recorded;
+    std::deque<std::string> assetPaths;
 
     void installHandlers();
     void dispatch(const httplib::Request& request, httplib::Response& response);
@@ -164,7 +164,7 @@ void SandboxServer::scriptNextReply(std::string path, ScriptedReply reply) {
 
 std::vector<RecordedRequest> SandboxServer::requests() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->recorded;
+    return {impl_->recorded.begin(), impl_->recorded.end()};
 }
 
 void SandboxServer::clearRequests() {
@@ -175,7 +175,7 @@ void SandboxServer::clearRequests() {
 
 std::vector<std::string> SandboxServer::assetRequests() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->assetPaths;
+    return {impl_->assetPaths.begin(), impl_->assetPaths.end()};
 }
 
 void SandboxServer::Impl::installHandlers() {
@@ -214,6 +214,7 @@ SandboxRequest SandboxServer::Impl::recordRequest(const httplib::Request& reques
     received.body = request.body;
     std::lock_guard lock(mutex);
     recorded.push_back(received);
+    if (recorded.size() > maximumRecordedRequests) recorded.pop_front();
     return received;
 }
 
@@ -243,6 +244,7 @@ void SandboxServer::Impl::serveAsset(std::string_view rawPath, httplib::Response
     {
         std::lock_guard lock(mutex);
         assetPaths.emplace_back(rawPath);
+        if (assetPaths.size() > maximumRecordedRequests) assetPaths.pop_front();
     }
     if (auto file = assets->load(rawPath))
         response.set_content(file->content, file->contentType.c_str());

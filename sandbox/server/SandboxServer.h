@@ -35,9 +35,12 @@ public:
     // The next request to `path` (below the API base; a leading "/" does not matter) gets this
     // reply instead of the normal one, bypassing the credential check. Several queue up.
     void scriptNextReply(std::string path, ScriptedReply reply);
+    // The latest requests received, oldest first: at most `maximumRecordedRequests`, so a
+    // long-running sandbox (the demo's) does not grow without bound.
+    static constexpr std::size_t maximumRecordedRequests = 256;
     std::vector<RecordedRequest> requests() const;
     void clearRequests();
-    // Raw paths (below "/assets/") of the asset requests received.
+    // Raw paths (below "/assets/") of the latest asset requests received, as many as above.
     std::vector<std::string> assetRequests() const;
 
 private:

@@ -54,13 +54,14 @@ TEST(DemoOptionsParse, DefaultsStartTheSandboxInEnglish) {
     EXPECT_EQ(options->wait, std::chrono::seconds(10));
     EXPECT_FALSE(options->resourcesDirectory.empty());
     EXPECT_FALSE(options->stateDirectory.empty());
+    EXPECT_FALSE(options->quiet);
 }
 
 TEST(DemoOptionsParse, ReadsEveryOption) {
     std::string error;
     const auto options = parse({"--server", "https://sdk.example.com/sdk/api/v1", "--assets", "https://cdn.example.com/a",
                                 "--lang", "ar-EG", "--wait", "0.25", "--script", "walk.txt", "--resources", "/r",
-                                "--state-dir", "/s"},
+                                "--state-dir", "/s", "--quiet"},
                                error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->serverURL, "https://sdk.example.com/sdk/api/v1");
@@ -70,6 +71,7 @@ TEST(DemoOptionsParse, ReadsEveryOption) {
     EXPECT_EQ(options->scriptFile, std::filesystem::path("walk.txt"));
     EXPECT_EQ(options->resourcesDirectory, std::filesystem::path("/r"));
     EXPECT_EQ(options->stateDirectory, std::filesystem::path("/s"));
+    EXPECT_TRUE(options->quiet);
 }
 
 TEST(DemoOptionsParse, RefusesBadArgumentsWithAReason) {
@@ -97,7 +99,8 @@ TEST(DemoOptionsParse, HelpIsAFlag) {
     const auto options = parse({"--help"}, error);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->showHelp);
-    for (const char* word : {"--server", "--assets", "--lang", "--wait", "--script", "tap N|TEXT", "expect TEXT"})
+    for (const char* word : {"--server", "--assets", "--lang", "--wait", "--script", "--quiet", "tap N|TEXT", "tap @NAME[:K]",
+                             "expect TEXT"})
         EXPECT_NE(DemoOptions::usage().find(word), std::string::npos) << word;
 }
 

@@ -1,6 +1,9 @@
 #include "demo/ScreenPrinter.h"
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"
@@ -72,9 +75,9 @@ protected:
         window->makeKeyAndVisible();
     }
 
-    ScreenSnapshot capture(bool rightToLeft = false) {
+    ScreenSnapshot capture() {
         window->layoutIfNeeded();
-        return ScreenPrinter().capture(*navigation->visibleViewController(), *window, rightToLeft);
+        return ScreenPrinter().capture(*navigation->visibleViewController(), *window);
     }
 
     static std::vector<std::string> texts(const ScreenSnapshot& snapshot) {
@@ -97,8 +100,34 @@ TEST_F(ScreenPrinterTest, ReadsTopToBottomThenAlongTheLine) {
     button->setTitle("Go", UIControlState::normal);
     view->addSubview(button);
 
-    EXPECT_EQ(texts(capture(false)), (std::vector<std::string>{"top", "left", "right", "Go"}));
-    EXPECT_EQ(texts(capture(true)), (std::vector<std::string>{"top", "right", "left", "Go"}));
+    EXPECT_EQ(texts(capture()), (std::vector<std::string>{"top", "left", "right", "Go"}));
+    // Frames set in code stay where they are in a right-to-left interface, and so does the order.
+    UIApplication::shared().setSystemLayoutDirection(UIUserInterfaceLayoutDirection::rightToLeft);
+    EXPECT_EQ(texts(capture()), (std::vector<std::string>{"top", "left", "right", "Go"}));
+    UIApplication::shared().setSystemLayoutDirection(UIUserInterfaceLayoutDirection::leftToRight);
+}
+
+// The bar mirrors itself in a right-to-left interface: the back item is read last, on the right.
+TEST_F(ScreenPrinterTest, TheBarIsReadAsItIsLaidOut) {
+    auto second = std::make_shared<UIViewController>();
+    navigation->pushViewController(second, false);
+    second->navigationItem()->setRightBarButtonItem(
+        std::make_shared<UIBarButtonItem>(std::optional<std::string>("Done"), UIBarButtonItemStyle::plain, nullptr, ""));
+    const struct {
+        UIUserInterfaceLayoutDirection direction;
+        std::vector<ScreenElement::Kind> kinds;
+    } cases[] = {
+        {UIUserInterfaceLayoutDirection::leftToRight, {ScreenElement::Kind::back, ScreenElement::Kind::button}},
+        {UIUserInterfaceLayoutDirection::rightToLeft, {ScreenElement::Kind::button, ScreenElement::Kind::back}},
+    };
+    for (const auto& c : cases) {
+        UIApplication::shared().setSystemLayoutDirection(c.direction);
+        const auto snapshot = capture();
+        std::vector<ScreenElement::Kind> kinds;
+        for (const auto& element : snapshot.elements) kinds.push_back(element.kind);
+        EXPECT_EQ(kinds, c.kinds);
+    }
+    UIApplication::shared().setSystemLayoutDirection(UIUserInterfaceLayoutDirection::leftToRight);
 }
 
 TEST_F(ScreenPrinterTest, LeavesOutWhatAPersonCannotSee) {

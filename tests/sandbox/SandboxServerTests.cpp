@@ -144,6 +144,18 @@ TEST_F(SandboxServerTest, RecordsEveryRequestInOrder) {
     EXPECT_TRUE(server().requests().empty());
 }
 
+TEST_F(SandboxServerTest, KeepsOnlyTheLatestRequests) {
+    int answered = 0;
+    const int burst = static_cast<int>(sandbox::SandboxServer::maximumRecordedRequests) + 10;
+    for (int i = 0; i < burst; ++i)
+        session().dataTask(api("/QuilCategories/main-categories?n=" + std::to_string(i)), [&](DataResponse) { ++answered; });
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return answered == burst; }, 30s));
+    send(api("/QuilCategories/main-categories?n=last"));
+    const auto requests = server().requests();
+    EXPECT_EQ(requests.size(), sandbox::SandboxServer::maximumRecordedRequests);
+    EXPECT_EQ(requests.back().query, "n=last");
+}
+
 TEST_F(SandboxServerTest, ServesAssetImagesAndNothingOutsideTheirFolder) {
     const DataResponse image = send(request(server().assetBaseURL() + "uploads/categories/health.png", false));
     ASSERT_EQ(image.statusCode, 200);

@@ -6,6 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/foundation/Console.h"
+#include "platform/foundation/DurableFile.h"
+
 using namespace quil_platform;
 
 namespace {
@@ -113,6 +120,91 @@ TEST_F(UserDefaultsTest, StandardFollowsTheStorageDirectory) {
     EXPECT_EQ(UserDefaults::standard().string("which"), "first");
     EXPECT_EQ(UserDefaults::standard().file(), directory_.path() / "first" / UserDefaults::fileName);
     UserDefaults::setStorageDirectory(previous);
+}
+
+// Whatever is stored, the host starts: unreadable settings give the defaults, the file is kept
+// aside byte for byte, one line says so, and the next change writes a good file again.
+TEST_F(UserDefaultsTest, UnreadableStoredSettingsFallBackToTheDefaultsAndAreKeptAside) {
+    const struct {
+        const char* what;
+        std::string contents;
+    } cases[] = {
+        {"arrays 30,000 deep", "{\"deep\": " + std::string(30000, '[') + std::string(30000, ']') + "}"},
+        {"objects 30,000 deep", [] {
+             std::string text;
+             for (int i = 0; i < 30000; ++i) text += "{\"a\":";
+             return text + "1" + std::string(30000, '}');
+         }()},
+        {"not JSON", "AppleLanguages = (ar);"},
+        {"a top-level array", "[\"ar\", \"en\"]"},
+        {"a top-level text", "\"ar\""},
+        {"invalid UTF-8", "{\"AppleLanguages\": [\"\xFF\xFE\"]}"},
+        {"larger than the limit", "{\"big\": \"" + std::string(5 * 1024 * 1024, 'x') + "\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        directory_.write("settings/UserDefaults.json", c.contents);
+        std::vector<std::string> logged;
+        const auto previous = Console::setSink([&logged](std::string_view line) { logged.emplace_back(line); });
+        UserDefaults defaults(file_);
+        Console::setSink(previous);
+
+        EXPECT_FALSE(defaults.object("deep") || defaults.object("big") || defaults.object("AppleLanguages"));
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find(file_.string()), std::string::npos) << logged[0];
+        auto aside = file_;
+        aside += UserDefaults::badFileSuffix;
+        EXPECT_TRUE(TemporaryDirectory::read(aside) == c.contents) << "the bad file is kept as it was";
+        defaults.set("ar", "language");
+        EXPECT_EQ(UserDefaults(file_).string("language"), "ar");
+    }
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A process killed while it writes leaves the old file or the new one, never a part, and the
+// temporary files of interrupted writes go with the next write.
+TEST_F(UserDefaultsTest, AWriterKilledMidWriteLeavesAWholeFileAndNoTemporariesAfterTheNextWrite) {
+    UserDefaults(file_).set(0, "counter");
+    int progress[2];
+    ASSERT_EQ(pipe(progress), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        close(progress[0]);
+        UserDefaults defaults(file_);
+        for (int i = 1;; ++i) {
+            defaults.set(i, "counter");
+            if (write(progress[1], "w", 1) != 1) _exit(1);
+        }
+    }
+    close(progress[1]);
+    char mark = 0;
+    for (int writes = 0; writes < 20; ++writes) ASSERT_EQ(read(progress[0], &mark, 1), 1);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    close(progress[0]);
+    // As an earlier kill at the worst moment would have left one.
+    directory_.write("settings/UserDefaults.json.tmp-0123456789abcdef", "");
+
+    UserDefaults reopened(file_);
+    EXPECT_GE(reopened.integer("counter"), 19);
+    reopened.set("after", "kill");
+    EXPECT_EQ(namesIn(file_.parent_path()), std::vector<std::string>{UserDefaults::fileName});
+    EXPECT_EQ(UserDefaults(file_).string("kill"), "after");
+}
+
+TEST(DurableFileTest, OnlyTheFilesOwnTemporariesCountAsItsTemporaries) {
+    const std::filesystem::path file = "/state/UserDefaults.json";
+    EXPECT_TRUE(DurableFile::isTemporaryOf("/state/UserDefaults.json.tmp-1f", file));
+    for (const char* other : {"/state/UserDefaults.json", "/state/UserDefaults.json.tmp-", "/state/Other.json.tmp-1f",
+                              "/state/UserDefaults.json.bad"})
+        EXPECT_FALSE(DurableFile::isTemporaryOf(other, file)) << other;
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <net/if.h>
 #include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <thread>
 
 #include "platform/net/ParameterEncoding.h"
@@ -349,14 +354,46 @@ TEST_F(HTTPSessionTest, ErrorStatusesAreRepliesNotTransportErrors) {
     EXPECT_EQ(response.body, "not json");
 }
 
-TEST(ReachabilityTest, LoopbackCountsAndTestsCanForceTheAnswer) {
-    EXPECT_TRUE(Reachability::isReachable());
+// In a network namespace of its own a process has nothing but the loopback interface: offline,
+// while a server on loopback stays reachable. Needs the right to make namespaces (root).
+TEST(ReachabilityTest, OnlyLoopbackMeansOfflineButALoopbackServerIsReachable) {
+    constexpr int cannotIsolate = 77;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (unshare(CLONE_NEWNET) != 0) _exit(cannotIsolate);
+        const int control = ::socket(AF_INET, SOCK_DGRAM, 0);
+        ifreq loopback{};
+        std::strcpy(loopback.ifr_name, "lo");
+        if (ioctl(control, SIOCGIFFLAGS, &loopback) != 0) _exit(cannotIsolate);
+        loopback.ifr_flags = static_cast<short>(loopback.ifr_flags | IFF_UP);
+        if (ioctl(control, SIOCSIFFLAGS, &loopback) != 0) _exit(cannotIsolate);
+        Reachability::force(std::nullopt);  // forget the parent's last probe
+        int wrong = 0;
+        if (Reachability::isReachable()) wrong |= 1;
+        if (Reachability::isReachable("sdk.quil.example")) wrong |= 2;
+        for (const char* host : {"127.0.0.1", "127.8.9.10", "localhost", "::1", "[::1]"})
+            if (!Reachability::isReachable(host)) wrong |= 4;
+        _exit(wrong);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == cannotIsolate) GTEST_SKIP() << "no network namespace for this process";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: loopback counted as a network; 2: a remote host reachable offline; "
+                                         "4: a loopback server unreachable";
+}
+
+TEST(ReachabilityTest, TestsCanForceTheAnswerEvenForLoopback) {
     Reachability::force(false);
     EXPECT_FALSE(Reachability::isReachable());
+    EXPECT_FALSE(Reachability::isReachable("127.0.0.1"));
     Reachability::force(true);
-    EXPECT_TRUE(Reachability::isReachable());
+    EXPECT_TRUE(Reachability::isReachable("sdk.quil.example"));
     Reachability::force(std::nullopt);
-    EXPECT_TRUE(Reachability::isReachable());
+    EXPECT_TRUE(Reachability::isReachable("127.0.0.1"));
+    for (const char* host : {"127.0.0.1.example", "localhost.example", "10.0.0.1", "::2", ""})
+        EXPECT_FALSE(Reachability::isLoopbackHost(host)) << host;
 }
 
 }  // namespace

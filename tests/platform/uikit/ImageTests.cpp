@@ -43,6 +43,31 @@ std::string jpegBytes(int width, int height) {
     return bytes;
 }
 
+// A PNG of `width` x `height` black pixels at one bit each: kilobytes that would decode to
+// width * height * 4 bytes.
+std::string pngBomb(int width, int height) {
+    const std::size_t rowBytes = 1 + static_cast<std::size_t>(width + 7) / 8;
+    std::vector<unsigned char> rows(rowBytes * static_cast<std::size_t>(height), 0);
+    int compressedSize = 0;
+    unsigned char* compressed = stbi_zlib_compress(rows.data(), static_cast<int>(rows.size()), &compressedSize, 8);
+    auto bigEndian = [](unsigned value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                           static_cast<char>(value)};
+    };
+    std::string png = "\x89PNG\r\n\x1a\n";
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        std::string typed = type + data;
+        png += bigEndian(static_cast<unsigned>(data.size())) + typed;
+        png += bigEndian(stbiw__crc32(reinterpret_cast<unsigned char*>(typed.data()), static_cast<int>(typed.size())));
+    };
+    chunk("IHDR", bigEndian(static_cast<unsigned>(width)) + bigEndian(static_cast<unsigned>(height)) +
+                      std::string{1, 0, 0, 0, 0});  // one bit per pixel, grey
+    chunk("IDAT", std::string(reinterpret_cast<char*>(compressed), static_cast<std::size_t>(compressedSize)));
+    chunk("IEND", "");
+    STBIW_FREE(compressed);
+    return png;
+}
+
 // A main bundle in a fresh directory, put back afterwards.
 class TemporaryMainBundle : public testing::Test {
 protected:
@@ -94,6 +119,32 @@ TEST(UIImageFromData, AnythingElseIsNoImage) {
     for (const auto& bytes : garbage) EXPECT_EQ(UIImage::fromData(bytes), nullptr) << bytes.size() << " bytes";
 }
 
+// Huffman code counts adding up to more than 256 symbols make the decoder write past its tables,
+// whether the table comes after the frame header (read when decoding) or before it (read even
+// when only the size is asked).
+TEST(UIImageFromData, AJpegWithOverfullHuffmanTablesIsNoImage) {
+    const std::string written = jpegBytes(16, 8);
+    auto segmentAt = [&written](const char* marker) {
+        const auto at = written.find(marker);
+        const auto length = static_cast<std::size_t>(static_cast<unsigned char>(written[at + 2]) << 8 |
+                                                     static_cast<unsigned char>(written[at + 3]));
+        return std::make_pair(at, length + 2);
+    };
+    const auto [frameAt, frameSize] = segmentAt("\xFF\xC0");
+    const auto [tableAt, tableSize] = segmentAt("\xFF\xC4");
+    ASSERT_LT(frameAt, tableAt);
+    std::string tableFirst = written;
+    tableFirst.erase(tableAt, tableSize);
+    tableFirst.insert(frameAt, written.substr(tableAt, tableSize));
+    ASSERT_NE(UIImage::fromData(tableFirst), nullptr) << "the reordered picture is still an image";
+
+    for (std::string jpeg : {written, tableFirst}) {
+        const auto table = jpeg.find("\xFF\xC4");
+        for (std::size_t count = table + 5; count < table + 5 + 16; ++count) jpeg[count] = '\x20';  // 16 x 32 codes
+        EXPECT_EQ(UIImage::fromData(jpeg), nullptr);
+    }
+}
+
 TEST(UIImageFromData, AHugeDeclaredSizeIsRefusedWithoutDecoding) {
     // A PNG header that claims 30000 x 30000 pixels.
     std::string png = pngBytes(1, 1);
@@ -103,6 +154,32 @@ TEST(UIImageFromData, AHugeDeclaredSizeIsRefusedWithoutDecoding) {
     putBigEndian(16, 30000);
     putBigEndian(20, 30000);
     EXPECT_EQ(UIImage::fromData(png), nullptr);
+}
+
+TEST(UIImageFromData, APictureIsSizedFromItsHeaderAndDecodedOnlyOnDemandWithinABound) {
+    const std::string bomb = pngBomb(6000, 6000);
+    ASSERT_LT(bomb.size(), 200'000u);
+    const auto image = UIImage::fromData(bomb);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), (CGSize{6000, 6000}));
+    EXPECT_FALSE(image->cgImage()->isDecoded());
+    EXPECT_EQ(image->withOrientation(UIImageOrientation::upMirrored)->cgImage(), image->cgImage());
+    EXPECT_EQ(image->cgImage()->pixels(), nullptr) << "144 MB of pixels is over what one image may take";
+    EXPECT_FALSE(image->cgImage()->isDecoded());
+
+    const auto small = UIImage::fromData(pngBytes(4, 3));
+    ASSERT_NE(small, nullptr);
+    EXPECT_FALSE(small->cgImage()->isDecoded());
+    const auto pixels = small->cgImage()->pixels();
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(pixels->size(), 4u * 3u * 4u);
+    EXPECT_EQ((*pixels)[0], 0x7f);
+    EXPECT_EQ((*pixels)[3], 0xff) << "opaque";
+    EXPECT_TRUE(small->cgImage()->isDecoded());
+    EXPECT_EQ(small->cgImage()->pixels(), pixels) << "decoded once";
+
+    const auto filled = UIImage::filledRect(CGColor{1, 0, 0, 1}, CGSize{2, 2}, 1);
+    EXPECT_EQ(*filled->cgImage()->pixels(), std::vector<std::uint8_t>({255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255}));
 }
 
 TEST(UIImageFilledRect, SizeScaleAndFill) {

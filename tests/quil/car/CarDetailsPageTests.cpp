@@ -131,9 +131,14 @@ TEST_F(CarDetailsPageTests, SegmentsBuildTheirTabAndMoveTheUnderlineInBothLangua
     }
 }
 
-TEST_F(CarDetailsPageTests, ArabicAlignsTheAboutTextRightAndKeepsWesternDigits) {
+TEST_F(CarDetailsPageTests, ArabicMirrorsThePageAndKeepsWesternDigits) {
     useLanguage("ar");
     auto page = openPage("car-001");
+    // The logo sits at the right edge, the name to its left; the services tab's fee to the left.
+    EXPECT_EQ(page->avatarImage.lock()->frame().origin.x, 375 - 16 - 72);
+    EXPECT_EQ(page->nameLabel.lock()->frame().origin.x, 16);
+    auto services = tabs<CarServicesViewController>(*page).at(0);
+    EXPECT_EQ(services->adminFeesLbl.lock()->frame().origin.x, 16);
     EXPECT_EQ(page->descText.lock()->textAlignment(), NSTextAlignment::right);
     EXPECT_EQ(page->descText.lock()->shownLink()->string, "اقرأ المزيد");
     EXPECT_EQ(page->branchLabel.lock()->text(), "2 فروع");
