@@ -5,13 +5,14 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "quil/core/records/ServiceBranch.h"
-#include "quil/ui/PlaceholderCell.h"
 
 namespace quil {
 
 CarBranchCell::CarBranchCell() { declareOutlets(); }
 
-CarBranchCell::CarBranchCell(std::string identifier) : UITableViewCell(std::move(identifier)) { declareOutlets(); }
+CarBranchCell::CarBranchCell(std::string identifier) : PlaceholderTableCell(std::move(identifier)) {
+    declareOutlets();
+}
 
 void CarBranchCell::declareOutlets() {
     declareOutlet("locImgView", locImgView);
@@ -20,13 +21,6 @@ void CarBranchCell::declareOutlets() {
 }
 
 void CarBranchCell::registerWithLoader() { LayoutLoader::registerClass<CarBranchCell>("CarBranchCell"); }
-
-void CarBranchCell::awakeFromNib() {
-    UITableViewCell::awakeFromNib();
-    showPlaceholder(*this);
-}
-
-void CarBranchCell::hideSkeletonView() { hidePlaceholder(*this); }
 
 void CarBranchCell::configureBranchesCell(const ServiceBranch& item) {
     if (auto title = titleLabel.lock()) title->setText(item.name.value_or(""));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/uikit/UITableViewCell.h"
 #include "quil/core/PlatformNames.h"
+#include "quil/ui/PlaceholderTableCell.h"
 
 #include <memory>
 #include <string>
@@ -17,9 +17,9 @@ struct ServiceBranch;
 
 // The table row of one provider branch on the car, wedding and finishing pages: name, area and a
 // location icon shown exactly when the branch's link parses (so a tap can open it). Loaded from
-// the layout file "CarBranchCell" and reused under "CarBranchCell"; it shows the animated
-// skeleton, with touches off, until `hideSkeletonView()`.
-class CarBranchCell : public UITableViewCell {
+// the layout file "CarBranchCell" and reused under "CarBranchCell", as a placeholder until
+// `hideSkeletonView()`.
+class CarBranchCell : public PlaceholderTableCell {
 public:
     static constexpr const char* nibName = "CarBranchCell";
     static constexpr const char* cellIdentifier = "CarBranchCell";
@@ -34,9 +34,6 @@ public:
     std::weak_ptr<UILabel> titleLabel;
     std::weak_ptr<UILabel> descLabel;
 
-    void awakeFromNib() override;
-    // Touches on again, then the skeleton goes.
-    virtual void hideSkeletonView();
     // Name and area ("" when absent); the icon only for a link that parses.
     virtual void configureBranchesCell(const ServiceBranch& item);
 
