@@ -153,6 +153,7 @@ CommandInterpreter::Outcome CommandInterpreter::tap(const std::string& argument)
 
 CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& element) {
     const std::string name = describe(element);
+    if (host_.window() && closeDropDownOutside(element.view.lock(), *host_.window())) return success();
     if (element.kind == ScreenElement::Kind::back && element.barItem.expired()) return back("");
     if (auto item = element.barItem.lock()) {
         if (!item->isEnabled()) return failure(name + " is disabled");
@@ -206,7 +207,9 @@ CommandInterpreter::Outcome CommandInterpreter::tapNamed(const std::string& argu
     if (found.empty()) return failure("nothing on the screen is named @" + reference->name);
     if (reference->ordinal > static_cast<int>(found.size()))
         return failure("only " + std::to_string(found.size()) + " views are named @" + reference->name);
-    return tapView(*found[static_cast<std::size_t>(reference->ordinal) - 1], argument);
+    const auto& view = found[static_cast<std::size_t>(reference->ordinal) - 1];
+    if (host_.window() && closeDropDownOutside(view, *host_.window())) return success();
+    return tapView(*view, argument);
 }
 
 CommandInterpreter::Outcome CommandInterpreter::tapView(UIView& view, const std::string& name) {
@@ -303,6 +306,7 @@ CommandInterpreter::Outcome CommandInterpreter::back(const std::string& argument
     if (!argument.empty()) return failure("back takes no argument");
     auto navigation = host_.navigationController();
     if (!navigation) return failure("there is no navigation controller");
+    if (host_.window() && closeDropDownOutside(nullptr, *host_.window())) return success();
     if (auto presented = navigation->presentedViewController()) {
         presented->dismiss(true);
         return success();

@@ -60,4 +60,15 @@ bool pickInDropDown(const std::shared_ptr<UIView>& view) {
     return list->simulatePick(static_cast<int>(found - rows.begin()));
 }
 
+bool closeDropDownOutside(const std::shared_ptr<UIView>& view, UIView& window) {
+    bool closed = false;
+    for (const auto& child : window.subviews()) {
+        auto list = std::dynamic_pointer_cast<DropDown>(child);
+        if (!list || !list->isVisible() || (view && view->isDescendant(*list))) continue;
+        list->hide();
+        closed = true;
+    }
+    return closed;
+}
+
 }  // namespace demo

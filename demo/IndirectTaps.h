@@ -21,5 +21,8 @@ std::shared_ptr<UIButton> coveringButton(const UITextField& field);
 bool coversAField(const UIButton& button);
 // A row label of a shown drop-down: picks that entry. False for any other view.
 bool pickInDropDown(const std::shared_ptr<UIView>& view);
+// A shown drop-down lies over the whole window and takes every touch outside its rows, which only
+// closes it. True when a touch on `view` (none: a bar item) is such a touch, after closing it.
+bool closeDropDownOutside(const std::shared_ptr<UIView>& view, UIView& window);
 
 }  // namespace demo

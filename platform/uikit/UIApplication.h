@@ -24,6 +24,7 @@ public:
     static UIApplication& shared();
 
     UIUserInterfaceLayoutDirection userInterfaceLayoutDirection();
+    bool isRightToLeft() { return userInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft; }
 
     // The direction of the system's own language: left to right unless set (for tests).
     UIUserInterfaceLayoutDirection systemLayoutDirection() const { return systemDirection_; }

@@ -4,6 +4,7 @@
 #include "platform/uikit/ListInsertion.h"
 #include "platform/uikit/NibOwner.h"
 #include "platform/uikit/ProgrammingError.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ std::shared_ptr<UICollectionViewCell> UICollectionView::dequeueReusableCell(cons
     auto cell = cells_.dequeueForUse(identifier, identifier,
                                      "could not dequeue a view of kind: UICollectionElementKindCell with identifier " +
                                          identifier + " - must register a nib or a class for the identifier");
-    if (auto attributes = collectionViewLayout()->layoutAttributesForItem(indexPath)) cell->setFrame(attributes->frame);
+    if (auto attributes = collectionViewLayout()->layoutAttributesForItem(indexPath)) cell->setFrame(shownFrame(attributes->frame));
     return cell;
 }
 
@@ -116,7 +117,7 @@ std::shared_ptr<UICollectionReusableView> UICollectionView::dequeueReusableSuppl
                                                   "could not dequeue a view of kind: " + kind + " with identifier " +
                                                       identifier + " - must register a nib or a class for the identifier");
     if (auto attributes = collectionViewLayout()->layoutAttributesForSupplementaryView(kind, indexPath))
-        view->setFrame(attributes->frame);
+        view->setFrame(shownFrame(attributes->frame));
     return view;
 }
 
@@ -233,7 +234,7 @@ void UICollectionView::updateVisibleElements(const std::vector<UICollectionViewL
     for (const auto& [key, attributes] : wanted) {
         auto shown = visible_.find(key);
         if (shown != visible_.end()) {
-            shown->second->setFrame(attributes->frame);
+            shown->second->setFrame(shownFrame(attributes->frame));
             shown->second->setHidden(attributes->isHidden);
             continue;
         }
@@ -255,7 +256,7 @@ bool UICollectionView::showCell(const ElementKey& key, const UICollectionViewLay
     if (!dataSource) return false;
     auto cell = dataSource->cellForItemAt(*this, key.indexPath);
     if (!cell) programmingError("the collection view's data source returned no cell for the item at " + ListInsertion::describe(key.indexPath));
-    cell->setFrame(attributes.frame);
+    cell->setFrame(shownFrame(attributes.frame));
     cell->setHidden(attributes.isHidden);
     cell->setSelected(selected_.count(key.indexPath) != 0);
     if (cell->superview().get() != this) addSubview(cell);
@@ -269,7 +270,7 @@ bool UICollectionView::showSupplementaryView(const ElementKey& key, const UIColl
     if (!dataSource) return false;
     auto view = dataSource->viewForSupplementaryElementOfKind(*this, key.kind, key.indexPath);
     if (!view) return true;  // nothing to show for this element
-    view->setFrame(attributes.frame);
+    view->setFrame(shownFrame(attributes.frame));
     view->setHidden(attributes.isHidden);
     if (view->superview().get() != this) addSubview(view);
     visible_[key] = view;
@@ -326,6 +327,15 @@ std::optional<IndexPath> UICollectionView::indexPathForCell(const UICollectionVi
         if (entry.second.get() == &cell && entry.first.category == UICollectionElementCategory::cell)
             return entry.first.indexPath;
     return std::nullopt;
+}
+
+// A layout that flips in a right-to-left interface is shown mirrored within the visible part of
+// the content: the element at the start of the viewport appears at its right edge.
+CGRect UICollectionView::shownFrame(CGRect layoutFrame) {
+    if (!UIApplication::shared().isRightToLeft() || !collectionViewLayout()->flipsHorizontallyInOppositeLayoutDirection()) return layoutFrame;
+    const CGRect visible = bounds();
+    const CGFloat left = 2 * visible.minX() + visible.width() - layoutFrame.maxX();
+    return CGRect(left, layoutFrame.minY(), layoutFrame.width(), layoutFrame.height());
 }
 
 std::optional<UICollectionViewLayoutAttributes> UICollectionView::layoutAttributesForItem(const IndexPath& indexPath) {

@@ -129,6 +129,10 @@ private:
         auto operator<=>(const ElementKey&) const = default;
     };
 
+    // Where an element whose layout frame is `layoutFrame` shows: mirrored in a right-to-left
+    // interface when the layout flips.
+    CGRect shownFrame(CGRect layoutFrame);
+
     static std::string supplementaryQueueKey(const std::string& kind, const std::string& identifier);
     static ElementKey keyFor(const UICollectionViewLayoutAttributes& attributes);
     void attachLayout();

@@ -22,9 +22,6 @@ UIEdgeInsets turned(UIEdgeInsets inset, bool horizontal) {
 
 CGSize nonNegative(CGSize size) { return CGSize{std::max<CGFloat>(0, size.width), std::max<CGFloat>(0, size.height)}; }
 
-bool isRightToLeft() {
-    return UIApplication::shared().userInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
-}
 }  // namespace
 
 // MARK: properties
@@ -210,7 +207,7 @@ UICollectionViewFlowLayout::Attributes UICollectionViewFlowLayout::supplementary
     return attributes;
 }
 
-bool UICollectionViewFlowLayout::fillsFromTheRight() const { return !isHorizontal() && isRightToLeft(); }
+bool UICollectionViewFlowLayout::fillsFromTheRight() const { return !isHorizontal() && UIApplication::shared().isRightToLeft(); }
 
 CGRect UICollectionViewFlowLayout::unturned(CGRect frame) const {
     if (!isHorizontal()) return frame;

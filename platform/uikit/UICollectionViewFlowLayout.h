@@ -22,7 +22,10 @@ enum class UICollectionViewScrollDirection { vertical, horizontal };
 // inset, its lines, its bottom inset, then its footer; a section without items has only its header
 // and footer. Horizontal scrolling is the same with the axes swapped. When the application's
 // layout direction is right to left, vertical layouts fill their lines from the right: every item
-// frame is mirrored within the view's width, as the platform flips a flow layout.
+// frame is mirrored within the view's width, as the platform flips a flow layout. A horizontal one
+// keeps its frames and asks the collection view to show them mirrored
+// (`flipsHorizontallyInOppositeLayoutDirection`), so its first item sits on the right and
+// scrolling forward reveals the items to the left, while offsets keep counting from the start.
 //
 // Sizes and metrics come from the collection view's delegate when it adopts
 // UICollectionViewDelegateFlowLayout and answers, else from the properties. The layout is computed
@@ -59,6 +62,7 @@ public:
     std::optional<Attributes> layoutAttributesForItem(const IndexPath& indexPath) override;
     std::optional<Attributes> layoutAttributesForSupplementaryView(const std::string& kind,
                                                                    const IndexPath& indexPath) override;
+    bool flipsHorizontallyInOppositeLayoutDirection() const override { return isHorizontal(); }
 
     // Keys: "scrollDirection" ("vertical", "horizontal"), "itemSize", "estimatedItemSize",
     // "minimumLineSpacing", "minimumInteritemSpacing", "sectionInset.top", "sectionInset.left",

@@ -46,6 +46,9 @@ public:
                                                                            const IndexPath& indexPath);
     // Whether a bounds change of the collection view makes the layout stale: a new size does.
     virtual bool shouldInvalidateLayout(CGRect newBounds);
+    // Whether the collection view shows this layout's frames mirrored when the interface runs
+    // right to left, so that its first element sits on the right. None by default.
+    virtual bool flipsHorizontallyInOppositeLayoutDirection() const { return false; }
 
     // Settings from a layout file; false for an unknown key.
     virtual bool setValueForKey(const std::string& key, const LayoutValue& value);

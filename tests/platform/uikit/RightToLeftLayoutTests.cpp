@@ -108,6 +108,42 @@ TEST_F(RightToLeftTest, AFlowLayoutFillsItsLinesFromTheRight) {
     }
 }
 
+// A horizontal strip starts at the right edge and scrolls towards the left: the item at the start
+// of the viewport shows at its right edge, while offsets keep counting from the first item.
+TEST_F(RightToLeftTest, AHorizontalStripStartsOnTheRightAndScrollsLeftwards) {
+    struct StripCase {
+        UIUserInterfaceLayoutDirection direction;
+        CGFloat firstX, secondX, secondXScrolled;
+    };
+    for (const auto& c : {StripCase{UIUserInterfaceLayoutDirection::leftToRight, 0, 180, 180},
+                          StripCase{UIUserInterfaceLayoutDirection::rightToLeft, 205, 25, 385}}) {
+        direct(c.direction);
+        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
+        layout->setItemSize(CGSize{170, 100});
+        layout->setMinimumLineSpacing(10);
+        auto strip = std::make_shared<UICollectionView>(CGRect(0, 0, 375, 100), layout);
+        class Five : public UICollectionViewDataSource {
+            int numberOfItemsInSection(UICollectionView&, int) override { return 5; }
+            std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView&, const IndexPath&) override {
+                return std::make_shared<UICollectionViewCell>();
+            }
+        };
+        auto items = std::make_shared<Five>();
+        strip->setDataSource(items);
+        strip->layoutIfNeeded();
+        auto x = [&](int item) { return strip->cellForItem(IndexPath::forItem(item))->frame().minX(); };
+        EXPECT_EQ(x(0), c.firstX);
+        EXPECT_EQ(x(1), c.secondX);
+        EXPECT_EQ(layout->layoutAttributesForItem(IndexPath::forItem(1))->frame.minX(), 180) << "layout frames stay";
+
+        strip->setContentOffset(CGPoint{180, 0});
+        strip->layoutIfNeeded();
+        EXPECT_EQ(x(1), c.secondXScrolled) << "the second item now starts the viewport";
+        EXPECT_EQ(strip->cellForItem(IndexPath::forItem(0)), nullptr);
+    }
+}
+
 TEST_F(RightToLeftTest, TheNavigationBarPutsTheBackItemOnTheRight) {
     auto log = std::make_shared<RecordingViewController::Log>();
     auto navigation = UINavigationController::make(RecordingViewController::make("first", log));
