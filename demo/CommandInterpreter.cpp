@@ -130,7 +130,10 @@ CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line)
     auto handler = handlers().find(name);
     if (handler == handlers().end()) return failure("unknown command \"" + name + "\" (try help)");
     Outcome outcome = handler->second(*this, argument);
-    if (outcome.succeeded && changesScreen(name)) showScreen();
+    if (outcome.succeeded && changesScreen(name)) {
+        printOpenedLinks();
+        showScreen();
+    }
     return outcome;
 }
 
@@ -336,8 +339,15 @@ CommandInterpreter::Outcome CommandInterpreter::wait(const std::string& argument
 
 CommandInterpreter::Outcome CommandInterpreter::expect(const std::string& argument) {
     if (argument.empty()) return failure("expect what? give a text");
-    if (!screen_.shows(argument)) return failure("\"" + argument + "\" is not on the screen");
+    const bool opened = std::any_of(lastOpenedLines_.begin(), lastOpenedLines_.end(),
+                                    [&](const std::string& line) { return line.find(argument) != std::string::npos; });
+    if (!screen_.shows(argument) && !opened) return failure("\"" + argument + "\" is not on the screen");
     return success();
+}
+
+void CommandInterpreter::printOpenedLinks() {
+    lastOpenedLines_ = openedLinks_.takeNewLines();
+    for (const auto& line : lastOpenedLines_) print(line);
 }
 
 }  // namespace demo

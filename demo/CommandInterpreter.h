@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo/NamedElementFinder.h"
+#include "demo/OpenedLinks.h"
 #include "demo/ScreenPrinter.h"
 #include "demo/ScreenSnapshot.h"
 
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quil_platform {
 class UITextField;
@@ -61,10 +63,14 @@ private:
     Outcome language(const std::string& argument);
     Outcome wait(const std::string& argument);
     Outcome expect(const std::string& argument);
+    // Prints the links the last command opened; `expect` finds them too.
+    void printOpenedLinks();
 
     DemoHost& host_;
     ScreenPrinter printer_;
     ScreenSnapshot screen_;
+    OpenedLinks openedLinks_;
+    std::vector<std::string> lastOpenedLines_;
 };
 
 }  // namespace demo

@@ -39,6 +39,11 @@ CGRect intersection(CGRect a, CGRect b) {
     return CGRect(x, y, std::max<CGFloat>(0, right - x), std::max<CGFloat>(0, bottom - y));
 }
 
+bool covers(CGRect outer, CGRect inner) {
+    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
+           outer.maxY() >= inner.maxY();
+}
+
 std::string barItemText(const UIBarItem& item, const char* fallback) {
     if (item.title() && !item.title()->empty()) return *item.title();
     if (item.image() && !item.image()->name().empty()) return "<" + item.image()->name() + ">";
@@ -149,13 +154,15 @@ void ScreenPrinter::addSuggestions(UIViewController& screen, Walk& walk) {
 }
 
 void ScreenPrinter::collect(const std::shared_ptr<UIView>& view, CGRect clip, Walk& walk) {
-    if (!isVisible(*view)) return;
+    if (!isVisible(*view) || isUnderNewerScreen(*view)) return;
     const CGRect frame = windowFrame(*view);
     if (!isInside(frame, clip)) return;
     if (auto table = std::dynamic_pointer_cast<UITableView>(view))
         return collectList(*table, ScreenElement::Kind::row, frame, clip, walk);
-    if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view))
+    if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
+        collectSectionHeaders(*collection, frame.isEmpty() ? clip : intersection(clip, frame), walk);
         return collectList(*collection, ScreenElement::Kind::item, frame, clip, walk);
+    }
     if (collectControl(view, frame, walk)) return;
     if (dynamic_cast<const UIScrollView*>(view.get()) != nullptr && !frame.isEmpty()) clip = intersection(clip, frame);
     const auto children = view->subviews();
@@ -223,6 +230,29 @@ void ScreenPrinter::collectCell(const std::shared_ptr<UIView>& cell, ScreenEleme
     const auto children = cell->subviews();
     for (const auto& child : children) collect(child, clip, walk);
     walk.insideCell = wasInsideCell;
+}
+
+void ScreenPrinter::collectSectionHeaders(UICollectionView& collection, CGRect clip, Walk& walk) {
+    for (int section = 0; section < collection.numberOfSections(); ++section) {
+        auto header = collection.supplementaryView(UICollectionView::elementKindSectionHeader, IndexPath::forItem(0, section));
+        if (!header || !isVisible(*header)) continue;
+        ScreenElement label;
+        label.frame = windowFrame(*header);
+        label.text = cellText(*header);
+        if (label.text.empty() || !isInside(label.frame, clip)) continue;
+        label.view = header;
+        walk.elements.push_back(std::move(label));
+    }
+}
+
+bool ScreenPrinter::isUnderNewerScreen(const UIView& view) {
+    auto container = view.superview();
+    if (!container || !view.owningViewController()) return false;
+    const auto& siblings = container->subviews();
+    auto self = std::find_if(siblings.begin(), siblings.end(), [&](const auto& sibling) { return sibling.get() == &view; });
+    return std::any_of(self == siblings.end() ? siblings.end() : self + 1, siblings.end(), [&](const auto& newer) {
+        return newer->owningViewController() && isVisible(*newer) && covers(newer->frame(), view.frame());
+    });
 }
 
 void ScreenPrinter::collectLabels(const UIView& view, std::vector<ScreenElement>& labels) {

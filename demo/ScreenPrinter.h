@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace quil_platform {
+class UICollectionView;
 class UIView;
 class UIViewController;
 }  // namespace quil_platform
@@ -42,6 +43,11 @@ private:
     template <typename List>
     static void collectList(List& list, ScreenElement::Kind kind, CGRect frame, CGRect clip, Walk& walk);
     static void collectCell(const std::shared_ptr<UIView>& cell, ScreenElement row, CGRect clip, Walk& walk);
+    // The visible section headers of a collection, as labels.
+    static void collectSectionHeaders(UICollectionView& collection, CGRect clip, Walk& walk);
+    // Whether the child screen whose root view is `view` lies under a newer child screen that
+    // covers it in the same container (a screen built again and again on top of itself).
+    static bool isUnderNewerScreen(const UIView& view);
     // The texts of the labels of a cell, outside nested lists, in reading order.
     static std::string cellText(const UIView& cell);
     static void sortInReadingOrder(std::vector<ScreenElement>& elements);

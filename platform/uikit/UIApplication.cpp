@@ -1,5 +1,6 @@
 #include "platform/uikit/UIApplication.h"
 
+#include "platform/foundation/RunLoop.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/uikit/UIKitRuntime.h"
 
@@ -14,6 +15,12 @@ UIUserInterfaceLayoutDirection UIApplication::userInterfaceLayoutDirection() {
     UIKitRuntime::registerClasses();
     return Runtime::shared().send<UIUserInterfaceLayoutDirection, UIApplication*>(
         runtimeClassName, layoutDirectionSelector, this);
+}
+
+void UIApplication::open(const URLReference& url, OpenExternalURLOptions options,
+                         std::function<void(bool)> completionHandler) {
+    openedURLs_.push_back(OpenedURL{url, std::move(options)});
+    if (completionHandler) RunLoop::main().post([completion = std::move(completionHandler)] { completion(true); });
 }
 
 }  // namespace quil_platform

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/foundation/URLReference.h"
+
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace quil_platform {
 
@@ -26,6 +30,21 @@ public:
     UIUserInterfaceLayoutDirection systemLayoutDirection() const { return systemDirection_; }
     void setSystemLayoutDirection(UIUserInterfaceLayoutDirection direction) { systemDirection_ = direction; }
 
+    // Options of `open`, by key; the screens pass none.
+    using OpenExternalURLOptions = std::map<std::string, std::string>;
+    struct OpenedURL {
+        URLReference url;
+        OpenExternalURLOptions options;
+    };
+
+    // Hands a link to the system. Headless, nothing opens: the link is recorded, in order, for the
+    // host to show and tests to read; the completion, when given, runs later on the main run loop
+    // with true.
+    void open(const URLReference& url, OpenExternalURLOptions options = {},
+              std::function<void(bool)> completionHandler = nullptr);
+    const std::vector<OpenedURL>& openedURLs() const { return openedURLs_; }
+    void clearOpenedURLs() { openedURLs_.clear(); }
+
     UIApplication(const UIApplication&) = delete;
     UIApplication& operator=(const UIApplication&) = delete;
 
@@ -33,6 +52,7 @@ private:
     UIApplication() = default;
 
     UIUserInterfaceLayoutDirection systemDirection_ = UIUserInterfaceLayoutDirection::leftToRight;
+    std::vector<OpenedURL> openedURLs_;
 };
 
 }  // namespace quil_platform

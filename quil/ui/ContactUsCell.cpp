@@ -3,14 +3,13 @@
 #include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/widgets/SkeletonView.h"
 #include "quil/core/records/ServiceContacts.h"
 
 namespace quil {
 
 ContactUsCell::ContactUsCell() { declareOutlets(); }
 
-ContactUsCell::ContactUsCell(std::string identifier) : UITableViewCell(std::move(identifier)) {
+ContactUsCell::ContactUsCell(std::string identifier) : PlaceholderTableCell(std::move(identifier)) {
     declareOutlets();
 }
 
@@ -21,17 +20,6 @@ void ContactUsCell::declareOutlets() {
 }
 
 void ContactUsCell::registerWithLoader() { LayoutLoader::registerClass<ContactUsCell>("ContactUsCell"); }
-
-void ContactUsCell::awakeFromNib() {
-    UITableViewCell::awakeFromNib();
-    setUserInteractionEnabled(false);
-    showAnimatedSkeleton(*this);
-}
-
-void ContactUsCell::hideSkeletonView() {
-    setUserInteractionEnabled(true);
-    hideSkeleton(*this, true);
-}
 
 void ContactUsCell::configureCell(const ServiceContacts& obj) {
     if (auto title = titleLabel.lock()) title->setText(toString(obj.type));

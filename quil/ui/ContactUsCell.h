@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/uikit/UITableViewCell.h"
 #include "quil/core/PlatformNames.h"
+#include "quil/ui/PlaceholderTableCell.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ struct ServiceContacts;
 // The table row of one provider contact, loaded from the layout file "ContactUsCell" and reused
 // under the identifier "ContactUsCell". It shows the animated skeleton, with touches off, from the
 // moment it loads until `hideSkeletonView()`.
-class ContactUsCell : public UITableViewCell {
+class ContactUsCell : public PlaceholderTableCell {
 public:
     static constexpr const char* nibName = "ContactUsCell";
     static constexpr const char* cellIdentifier = "ContactUsCell";
@@ -33,9 +33,6 @@ public:
     std::weak_ptr<UILabel> descLabel;
     std::weak_ptr<UIImageView> imageIconView;
 
-    void awakeFromNib() override;
-    // Touches on again, then the skeleton goes (the table reloads its data).
-    void hideSkeletonView();
     // The title is the contact kind's case name ("Phone"), the description the contact's value;
     // the icon is left to the screen.
     void configureCell(const ServiceContacts& obj);

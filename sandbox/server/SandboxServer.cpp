@@ -13,6 +13,7 @@
 #include "BuildSettings.h"
 #include "sandbox/server/AssetFiles.h"
 #include "sandbox/server/AuthRoutes.h"
+#include "sandbox/server/CarDetailsRoutes.h"
 #include "sandbox/server/CarRoutes.h"
 #include "sandbox/server/CartRoutes.h"
 #include "sandbox/server/CategoryRoutes.h"
@@ -51,6 +52,7 @@ std::vector<std::unique_ptr<SandboxRoutes>> makeRouteGroups(const SandboxData& d
     groups.push_back(std::make_unique<InstallmentRoutes>(data));
     groups.push_back(std::make_unique<FinishingPackageRoutes>(data));
     groups.push_back(std::make_unique<CarRoutes>(data));
+    groups.push_back(std::make_unique<CarDetailsRoutes>(data));
     groups.push_back(std::make_unique<WeddingRoutes>(data));
     return groups;
 }

@@ -5,6 +5,8 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UICollectionViewFlowLayout.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UISegmentedControl.h"
@@ -42,6 +44,25 @@ public:
 private:
     int rows_;
     int loadingRows_;
+};
+
+// Two sections of one item each, every section headed by its name.
+class HeadedSections : public UICollectionViewDataSource {
+public:
+    int numberOfSections(UICollectionView&) override { return 2; }
+    int numberOfItemsInSection(UICollectionView&, int) override { return 1; }
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collection, const IndexPath& indexPath) override {
+        auto cell = collection.dequeueReusableCell("Item", indexPath);
+        cell->addSubview(label("item " + std::to_string(indexPath.section), CGRect(0, 0, 100, 20)));
+        return cell;
+    }
+    std::shared_ptr<UICollectionReusableView> viewForSupplementaryElementOfKind(UICollectionView& collection,
+                                                                                const std::string& kind,
+                                                                                const IndexPath& indexPath) override {
+        auto header = collection.dequeueReusableSupplementaryView(kind, "Header", indexPath);
+        header->addSubview(label(indexPath.section == 0 ? "First group" : "Second group", CGRect(0, 0, 200, 20)));
+        return header;
+    }
 };
 
 class ScreenPrinterTest : public ::testing::Test {
@@ -193,6 +214,34 @@ TEST(ScreenSnapshotLookup, ExactTextBeatsAPartAndAPartBeatsASubstring) {
     EXPECT_EQ(snapshot.element(4), &snapshot.elements[3]);
     EXPECT_EQ(snapshot.element(0), nullptr);
     EXPECT_EQ(snapshot.element(5), nullptr);
+}
+
+TEST_F(ScreenPrinterTest, AChildScreenUnderANewerOneInItsContainerIsNotPrinted) {
+    auto container = std::make_shared<UIView>(CGRect(0, 100, 375, 300));
+    screen->view()->addSubview(container);
+    for (const char* name : {"older tab", "newer tab"}) {
+        auto tab = std::make_shared<UIViewController>();
+        tab->view()->setFrame(container->bounds());
+        tab->view()->addSubview(label(name, CGRect(10, 10, 200, 20)));
+        container->addSubview(tab->view());
+        screen->addChild(tab);
+    }
+    // A plain view over a screen's view hides nothing: only a newer screen does.
+    screen->view()->addSubview(label("beside", CGRect(10, 500, 100, 20)));
+    EXPECT_EQ(texts(capture()), (std::vector<std::string>{"newer tab", "beside"}));
+}
+
+TEST_F(ScreenPrinterTest, SectionHeadersPrintAsLabelsBeforeTheirItems) {
+    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    layout->setHeaderReferenceSize(CGSize{375, 30});
+    auto collection = std::make_shared<UICollectionView>(CGRect(0, 0, 375, 600), layout);
+    auto source = std::make_shared<HeadedSections>();
+    collection->registerClass<UICollectionViewCell>("Item");
+    collection->registerSupplementaryClass(UICollectionView::elementKindSectionHeader, "Header",
+                                           [] { return std::make_shared<UICollectionReusableView>(); });
+    collection->setDataSource(source);
+    screen->view()->addSubview(collection);
+    EXPECT_EQ(texts(capture()), (std::vector<std::string>{"First group", "item 0", "Second group", "item 1"}));
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include "quil/car/provider-page/CarDetailsConfiguratorProtocol.h"
 
 namespace quil {
 
-class CarDetailsViewController;
-
-// Wires a car provider's page to the provider `id` before it is pushed.
-class CarDetailsConfigurator {
+// Joins page, presenter, interactor and router for the provider `id`, before the page is pushed.
+// Nothing is sent until the page's view loads.
+class CarDetailsConfigurator : public CarDetailsConfiguratorProtocol {
 public:
-    void configure(const std::shared_ptr<CarDetailsViewController>& carDetailsViewController, const std::string& id);
+    void configure(const std::shared_ptr<CarDetailsViewController>& carDetailsViewController,
+                   const std::string& id) override;
 };
 
 }  // namespace quil

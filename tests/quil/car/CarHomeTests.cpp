@@ -226,7 +226,7 @@ TEST_F(CarHomeTests, ACardOpensItsProvidersPageAndViewAllOpensTheCategorysList) 
     ASSERT_TRUE(strip->simulateSelectItem(IndexPath::forItem(1)));
     auto page = top<CarDetailsViewController>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->providerId(), "car-002");
+    EXPECT_EQ(page->presenter->getID(), "car-002");
     nav->popViewController(false);
 
     row(1)->subCatBtnOutlet.lock()->simulateTap();

@@ -125,7 +125,7 @@ TEST_F(CarProvidersListTests, FillsEachRowWithNameRatingLogoAndLocationCount) {
     ASSERT_TRUE(table->simulateSelectRow(IndexPath::forRow(1)));
     auto page = top<CarDetailsViewController>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->providerId(), "car-002");
+    EXPECT_EQ(page->presenter->getID(), "car-002");
 }
 
 struct ModeCase {
