@@ -9,6 +9,8 @@
 
 #include "CarScreenFixture.h"
 
+#include "tests/support/StripHomeFixture.h"
+
 #include "platform/uikit/UIActivityIndicatorView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
@@ -31,71 +33,10 @@ using sandbox::ScriptedReply;
 
 constexpr const char* categoriesPath = "/CarServices/CarServiceCategories";
 
-struct CardTexts {
-    std::string name, rate, branches;
-    bool operator==(const CardTexts&) const = default;
-};
-
-void PrintTo(const CardTexts& card, std::ostream* out) {
-    *out << "{" << card.name << " | " << card.rate << " | " << card.branches << "}";
-}
-
-class CarHomeTests : public CarScreenFixture {
+class CarHomeTests : public StripHomeFixture<CarScreenFixture, CarCategoryVC, CarCategoryPresenter, CarServiceTVCell,
+                                             CarCategoryCollectionCell> {
 protected:
-    void open() {
-        vc = std::make_shared<CarCategoryVC>();
-        nav->pushViewController(vc, true);
-        table = vc->subCategoryTableView();
-        ASSERT_NE(table, nullptr);
-    }
-
-    CarCategoryPresenter& presenter() { return static_cast<CarCategoryPresenter&>(*vc->presenter); }
-    bool loaded() { return vc->presenter && vc->presenter->categoriesCount().has_value(); }
-    void openLoaded() {
-        open();
-        ASSERT_TRUE(runUntil([&] { return loaded(); }));
-    }
-
-    int rows() {
-        table->layoutIfNeeded();
-        return table->numberOfRows(0);
-    }
-
-    std::shared_ptr<CarServiceTVCell> row(int index) {
-        table->scrollToRow(IndexPath::forRow(index), UITableViewScrollPosition::none);
-        return std::dynamic_pointer_cast<CarServiceTVCell>(table->cellForRow(IndexPath::forRow(index)));
-    }
-
-    std::shared_ptr<CarCategoryCollectionCell> card(int rowIndex, int item) {
-        auto strip = row(rowIndex)->subCatCollectionView.lock();
-        strip->layoutIfNeeded();
-        strip->scrollToItem(IndexPath::forItem(item), UICollectionViewScrollPosition::none);
-        return std::dynamic_pointer_cast<CarCategoryCollectionCell>(strip->cellForItem(IndexPath::forItem(item)));
-    }
-
-    CardTexts texts(const std::shared_ptr<CarCategoryCollectionCell>& c) {
-        return {c->itemProviderName.lock()->text().value_or(""), c->itemRate.lock()->text().value_or(""),
-                c->branchesLbl.lock()->text().value_or("")};
-    }
-
-    // Shows the last row anew, as scrolling up and down again does, and waits until nothing loads.
-    void showLastRow() {
-        table->scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
-        table->scrollToBottom();
-        table->layoutIfNeeded();
-        runUntil([&] { return !presenter().isfeatching; });
-        drainRequestsAndImages();
-        table->layoutIfNeeded();
-    }
-
-    std::vector<std::string> pagesAsked() {
-        std::vector<std::string> pages;
-        for (const auto& request : requestsTo(categoriesPath)) pages.push_back(request.queryValue("page").value_or("?"));
-        return pages;
-    }
-
-    std::shared_ptr<CarCategoryVC> vc;
-    std::shared_ptr<UITableView> table;
+    std::vector<std::string> pagesAsked() { return pagesAskedOf(categoriesPath); }
 };
 
 TEST_F(CarHomeTests, ShowsTenSkeletonRowsOfFiveCardsUntilTheFirstPageArrives) {

@@ -7,6 +7,7 @@
 #include "quil/wedding/provider-page/WeddingDetialsViewController.h"
 
 #include "WeddingScreenFixture.h"
+#include "tests/support/StripHomeFixture.h"
 
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
@@ -30,15 +31,6 @@ using sandbox::ScriptedReply;
 constexpr const char* categoriesPath = "/Wedding/WeddingCategoriesWithFeatured";
 constexpr const char* providersPath = "/Wedding/GetProvidersByCategoryId";
 
-struct CardTexts {
-    std::string name, rate, branches;
-    bool operator==(const CardTexts&) const = default;
-};
-
-void PrintTo(const CardTexts& card, std::ostream* out) {
-    *out << "{" << card.name << " | " << card.rate << " | " << card.branches << "}";
-}
-
 // The texts a card shows, as the presenter's cell calls leave them.
 class RecordingCard : public WeddingProviderCellProtocol {
 public:
@@ -50,74 +42,10 @@ public:
     std::string image = "unset";
 };
 
-class WeddingHomeTests : public WeddingScreenFixture {
+class WeddingHomeTests : public StripHomeFixture<WeddingScreenFixture, WeddingCategoryVC, WeddingCategoryPresenter,
+                                                 WeddingServiceTVCell, WeddingCategoryCollectionCell> {
 protected:
-    void open() {
-        vc = std::make_shared<WeddingCategoryVC>();
-        nav->pushViewController(vc, true);
-        table = vc->subCategoryTableView();
-        ASSERT_NE(table, nullptr);
-    }
-
-    WeddingCategoryPresenter& presenter() { return static_cast<WeddingCategoryPresenter&>(*vc->presenter); }
-    bool loaded() { return vc->presenter && vc->presenter->categoriesCount().has_value(); }
-    void openLoaded() {
-        open();
-        ASSERT_TRUE(runUntil([&] { return loaded(); }));
-    }
-
-    int rows() {
-        table->layoutIfNeeded();
-        return table->numberOfRows(0);
-    }
-
-    std::shared_ptr<WeddingServiceTVCell> row(int index) {
-        table->scrollToRow(IndexPath::forRow(index), UITableViewScrollPosition::none);
-        return std::dynamic_pointer_cast<WeddingServiceTVCell>(table->cellForRow(IndexPath::forRow(index)));
-    }
-
-    std::shared_ptr<UICollectionView> strip(int rowIndex) {
-        auto found = row(rowIndex)->subCatCollectionView.lock();
-        found->layoutIfNeeded();
-        return found;
-    }
-
-    std::shared_ptr<WeddingCategoryCollectionCell> card(int rowIndex, int item) {
-        auto cards = strip(rowIndex);
-        cards->scrollToItem(IndexPath::forItem(item), UICollectionViewScrollPosition::none);
-        return std::dynamic_pointer_cast<WeddingCategoryCollectionCell>(cards->cellForItem(IndexPath::forItem(item)));
-    }
-
-    // A person taps the card, scrolled into view.
-    bool tapCard(int rowIndex, int item) {
-        auto tapped = card(rowIndex, item);
-        auto cards = tapped ? std::dynamic_pointer_cast<UICollectionView>(tapped->superview()) : nullptr;
-        return cards && cards->simulateSelectItem(IndexPath::forItem(item));
-    }
-
-    static CardTexts texts(const std::shared_ptr<WeddingCategoryCollectionCell>& c) {
-        return {c->itemProviderName.lock()->text().value_or(""), c->itemRate.lock()->text().value_or(""),
-                c->branchesLbl.lock()->text().value_or("")};
-    }
-
-    // Shows the last row anew, as scrolling up and down again does, and waits until nothing loads.
-    void showLastRow() {
-        table->scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
-        table->scrollToBottom();
-        table->layoutIfNeeded();
-        runUntil([&] { return !presenter().isfeatching; });
-        drainRequestsAndImages();
-        table->layoutIfNeeded();
-    }
-
-    std::vector<std::string> pagesAsked() {
-        std::vector<std::string> pages;
-        for (const auto& request : requestsTo(categoriesPath)) pages.push_back(request.queryValue("page").value_or("?"));
-        return pages;
-    }
-
-    std::shared_ptr<WeddingCategoryVC> vc;
-    std::shared_ptr<UITableView> table;
+    std::vector<std::string> pagesAsked() { return pagesAskedOf(categoriesPath); }
 };
 
 TEST_F(WeddingHomeTests, ShowsTenSkeletonRowsOfFiveCardsUntilTheFirstPageArrives) {
