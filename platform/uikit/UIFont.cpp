@@ -4,6 +4,8 @@
 
 #include <array>
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace quil_platform {
 
@@ -29,6 +31,25 @@ bool bundleHasFontFile(const Bundle& bundle, const std::string& name) {
     }
     return false;
 }
+
+// Whether the main bundle carries the font, remembered for as long as the main bundle stays the
+// same object: the platform registers a host's fonts once at launch, while every label a layout
+// file builds asks again, and each answer costs several file-system look-ups.
+bool mainBundleHasFont(const std::string& name) {
+    static std::mutex mutex;
+    static std::weak_ptr<Bundle> answeredFor;
+    static std::map<std::string, bool, std::less<>> answers;
+    auto bundle = Bundle::main();
+    if (!bundle) return false;
+    std::lock_guard lock(mutex);
+    if (answeredFor.lock() != bundle) {
+        answeredFor = bundle;
+        answers.clear();
+    }
+    auto [answer, isNew] = answers.try_emplace(name, false);
+    if (isNew) answer->second = bundleHasFontFile(*bundle, name);
+    return answer->second;
+}
 }  // namespace
 
 std::shared_ptr<UIFont> UIFont::make(std::string name, CGFloat size) {
@@ -40,8 +61,7 @@ bool UIFont::isInstalled(const std::string& name) {
     if (std::find_if(systemFaces.begin(), systemFaces.end(), [&](const char* face) { return name == face; }) !=
         systemFaces.end())
         return true;
-    auto bundle = Bundle::main();
-    return bundle && bundleHasFontFile(*bundle, name);
+    return mainBundleHasFont(name);
 }
 
 std::shared_ptr<UIFont> UIFont::named(const std::string& name, CGFloat size) {

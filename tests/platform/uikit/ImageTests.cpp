@@ -280,6 +280,11 @@ TEST_F(TemporaryMainBundle, FontsAreInstalledByTheMainBundle) {
     EXPECT_EQ(UIFont::named("", 12), nullptr);
     EXPECT_NE(UIFont::named("Helvetica", 12), nullptr);
     EXPECT_NE(UIFont::named(".SFUI-Regular", 12), nullptr);
+
+    // The answers are remembered per main bundle: another bundle answers for itself.
+    Bundle::setMainBundlePath(root_ / "Fonts");
+    EXPECT_EQ(UIFont::named("Cairo-Bold", 14), nullptr);
+    EXPECT_NE(UIFont::named("Cairo-Regular", 12), nullptr);
 }
 
 TEST_F(TemporaryMainBundle, LayoutFilesNameInstalledFonts) {
