@@ -42,7 +42,9 @@ bool mainBundleHasFont(const std::string& name) {
     auto bundle = Bundle::main();
     if (!bundle) return false;
     std::lock_guard lock(mutex);
-    if (answeredFor.lock() != bundle) {
+    // A host names a few dozen fonts; names from elsewhere must not grow the memo without bound.
+    constexpr std::size_t mostAnswers = 256;
+    if (answeredFor.lock() != bundle || answers.size() >= mostAnswers) {
         answeredFor = bundle;
         answers.clear();
     }

@@ -67,10 +67,12 @@ TEST_F(CarDetailsEndToEndTests, TheSandboxHasAPageForEveryListedProvider) {
         bool done = false;
         APICLient().executeQuery<CarProviderListModel>({{"page", page}, {"pageSize", 100}}, APIRouter::carServices(),
                                                        [&](Result<CarProviderListModel> result) {
-                                                           ASSERT_TRUE(result.isSuccess());
-                                                           for (const auto& provider : *result.value().data)
-                                                               ids.push_back(provider.id.value_or(""));
                                                            done = true;
+                                                           ASSERT_TRUE(result.isSuccess());
+                                                           const auto& providers = result.value().data;
+                                                           ASSERT_TRUE(providers.has_value());
+                                                           for (const auto& provider : *providers)
+                                                               ids.push_back(provider.id.value_or(""));
                                                        });
         ASSERT_TRUE(runUntil([&] { return done; }));
     }
