@@ -1,7 +1,6 @@
 #include "quil/instalments/package-details/PackageDetialsCell.h"
 
 #include "quil/core/PlatformNames.h"
-#include "quil/ui/PlaceholderCell.h"
 
 #include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/UILabel.h"
@@ -20,13 +19,6 @@ void PackageDetialsCell::registerWithLoader() {
     static std::once_flag once;
     std::call_once(once, [] { LayoutLoader::registerClass<PackageDetialsCell>("PackageDetialsCell"); });
 }
-
-void PackageDetialsCell::awakeFromNib() {
-    UICollectionViewCell::awakeFromNib();
-    showPlaceholder(*this);
-}
-
-void PackageDetialsCell::hideSkeletonView() { hidePlaceholder(*this); }
 
 void PackageDetialsCell::setTitle(const std::string& with) {
     if (auto label = titleLbl.lock()) label->setText(with);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "quil/core/PlatformNames.h"
-#include "platform/uikit/UICollectionViewCell.h"
 #include "quil/instalments/package-details/PackageDetialsCellProtocol.h"
+#include "quil/ui/PlaceholderCollectionCell.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ namespace quil {
 
 // One category of a package: its title and its bulleted items. Loaded from its layout file as a
 // placeholder (skeleton on, touches off) until the screen fills it; texts are placed unchanged.
-class PackageDetialsCell : public UICollectionViewCell, public PackageDetialsCellProtocol {
+class PackageDetialsCell : public PlaceholderCollectionCell, public PackageDetialsCellProtocol {
 public:
     static constexpr const char* nibName = "PackageDetialsCell";
     static constexpr const char* cellIdentifier = "PackageDetialsCell";
@@ -27,10 +27,6 @@ public:
     std::string ownerClassName() const override { return "PackageDetialsCell"; }
     // Makes the class known to layout files (once).
     static void registerWithLoader();
-
-    void awakeFromNib() override;
-    // Touches on, then the skeleton away.
-    virtual void hideSkeletonView();
 
     // PackageDetialsCellProtocol
     void setTitle(const std::string& with) override;

@@ -6,7 +6,6 @@
 #include "quil/core/localization/Localized.h"
 #include "quil/finishing/packages/FinishingPackages.h"
 #include "quil/instalments/plans/PlanCellColors.h"
-#include "quil/ui/PlaceholderCell.h"
 #include "quil/ui/ViewDesignable.h"
 #include "quil/wedding/packages/WeddingPackages.h"
 #include "resources/FrameworkBundle.h"
@@ -41,13 +40,6 @@ void PackagesCell::registerIn(UICollectionView& collectionView) {
     registerWithLoader();
     collectionView.registerNib(nibName, frameworkBundle(), cellIdentifier);
 }
-
-void PackagesCell::awakeFromNib() {
-    UICollectionViewCell::awakeFromNib();
-    showPlaceholder(*this);
-}
-
-void PackagesCell::hideSkeletonView() { hidePlaceholder(*this); }
 
 void PackagesCell::configureCell(const FinishingPackages& obj) {
     if (auto label = pNameLbl.lock()) label->setText(obj.name);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quil/core/PlatformNames.h"
-#include "platform/uikit/UICollectionViewCell.h"
+#include "quil/ui/PlaceholderCollectionCell.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +30,7 @@ struct WeddingPackages;
 //
 // Prices: in "en" the plain decimal text ("1500.0"); in any other language the whole amount
 // grouped in thousands in Arabic-Indic digits ("١,٥٠٠").
-class PackagesCell : public UICollectionViewCell {
+class PackagesCell : public PlaceholderCollectionCell {
 public:
     static constexpr const char* nibName = "PackagesCell";
     static constexpr const char* cellIdentifier = "PackagesCell";
@@ -44,9 +44,6 @@ public:
     // Registers the cell's layout file in `collectionView` under `cellIdentifier`.
     static void registerIn(UICollectionView& collectionView);
 
-    void awakeFromNib() override;
-    // Touches on, then the skeleton away (the cell's lists reload).
-    virtual void hideSkeletonView();
     // A finishing package: name; subtitle in `pServiceLbl`; price directly followed by
     // `pricingType` in `pPriceLbl` (a missing price counts as 0).
     virtual void configureCell(const FinishingPackages& obj);
