@@ -44,14 +44,19 @@ void PackagesCell::registerIn(UICollectionView& collectionView) {
 void PackagesCell::configureCell(const FinishingPackages& obj) {
     if (auto label = pNameLbl.lock()) label->setText(obj.name);
     if (auto label = pServiceLbl.lock()) label->setText(obj.subtitle);
-    if (auto label = pPriceLbl.lock()) label->setText(priceText(obj.pricePerMeter.value_or(0)) + obj.pricingType);
+    const bool english = L102Language::currentAppleLanguage() == "en";
+    if (auto label = pPriceLbl.lock())
+        label->setText(priceText(obj.pricePerMeter.value_or(0), english) + obj.pricingType);
 }
 
 void PackagesCell::configureWeddingCell(const WeddingPackages& obj) {
     if (auto label = pNameLbl.lock()) label->setText(obj.title);
     if (auto label = pPriceLbl.lock()) label->setText(obj.subtitle);
-    const std::string separator = L102Language::currentAppleLanguage() == "en" ? " " : "";
-    if (auto label = pServiceLbl.lock()) label->setText(priceText(obj.price) + separator + localized("operation.egp"));
+    // The stored language is read once per cell: the price and its separator must agree.
+    const bool english = L102Language::currentAppleLanguage() == "en";
+    const std::string separator = english ? " " : "";
+    if (auto label = pServiceLbl.lock())
+        label->setText(priceText(obj.price, english) + separator + localized("operation.egp"));
 }
 
 void PackagesCell::selected(bool isSelected) {
@@ -67,8 +72,8 @@ void PackagesCell::selected(bool isSelected) {
         panel->setBackgroundColor(isSelected ? PlanCellColors::faintWhite : PlanCellColors::lightOrange);
 }
 
-std::string PackagesCell::priceText(double amount) {
-    if (L102Language::currentAppleLanguage() == "en") return NumberText::plainDecimal(amount);
+std::string PackagesCell::priceText(double amount, bool english) {
+    if (english) return NumberText::plainDecimal(amount);
     return NumberText::arabicDigits(NumberText::groupedWhole(amount));
 }
 

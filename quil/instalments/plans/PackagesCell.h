@@ -63,8 +63,8 @@ public:
     std::weak_ptr<ViewDesignable> moreInfoView;
 
 private:
-    // The amount as the current language shows it (see the class comment).
-    static std::string priceText(double amount);
+    // The amount as shown in English (`english`) or in any other language (see the class comment).
+    static std::string priceText(double amount, bool english);
 };
 
 }  // namespace quil
