@@ -15,14 +15,6 @@
 
 namespace quil {
 
-namespace {
-
-// Free functions of the skeleton library, apart from the screen's members of the same names.
-void showSkeletonOn(UIView& view) { showAnimatedSkeleton(view); }
-void hideSkeletonOn(UIView& view) { hideSkeleton(view); }
-
-}  // namespace
-
 PackageDetialsVC::PackageDetialsVC() : UIViewController("PackageDetialsVC", frameworkBundle()) {
     PackageDetialsCell::registerWithLoader();
     declareOutlet("packageTitleLbl", packageTitleLbl);
@@ -82,11 +74,12 @@ std::vector<std::shared_ptr<UIView>> PackageDetialsVC::skeletonTexts() const {
 }
 
 void PackageDetialsVC::hideSkeleton() {
-    for (const auto& view : skeletonTexts()) hideSkeletonOn(*view);
+    // Qualified: the member of the same name hides the skeleton library's function.
+    for (const auto& view : skeletonTexts()) quil_platform::hideSkeleton(*view);
 }
 
 void PackageDetialsVC::showSkeleton() {
-    for (const auto& view : skeletonTexts()) showSkeletonOn(*view);
+    for (const auto& view : skeletonTexts()) showAnimatedSkeleton(*view);
 }
 
 int PackageDetialsVC::numberOfItemsInSection(UICollectionView&, int) {
