@@ -1,10 +1,10 @@
 #include "sandbox/server/CarRoutes.h"
 
+#include "sandbox/server/CaseInsensitive.h"
 #include "sandbox/server/QueryNumbers.h"
 #include "sandbox/server/SandboxPaging.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <nlohmann/json.hpp>
 
@@ -14,12 +14,6 @@ namespace {
 
 // Members of the sample data that only the sandbox reads (to filter by), never sent.
 constexpr const char* sandboxOnlyMembers[] = {"categoryId", "brandIds", "areaIds", "serviceIds"};
-
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool contains(const std::vector<std::int64_t>& ids, long long id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -101,10 +95,9 @@ SandboxReply CarRoutes::carServices(const SandboxRequest& request) const {
     if (auto error = readNumber(request, "locations", location)) return *error;
     if (auto error = readNumber(request, "services", service)) return *error;
     const auto query = request.queryValue("searchQuery");
-    const std::string wanted = query ? lowercased(*query) : std::string();
     std::vector<std::string> items;
     for (const auto& provider : providers_) {
-        if (query && (wanted.empty() || lowercased(provider.name).find(wanted) == std::string::npos)) continue;
+        if (query && (query->empty() || !containsIgnoringCase(provider.name, *query))) continue;
         if (brand && !contains(provider.brandIds, *brand)) continue;
         if (location && !contains(provider.areaIds, *location)) continue;
         if (service && !contains(provider.serviceIds, *service)) continue;

@@ -10,9 +10,7 @@ namespace {
 class CarDetailsRoutesTest : public LoopbackFixture {
 protected:
     DataResponse get(const std::string& path, bool withCredentials = true) {
-        URLRequest request(*URL::parse(server().baseURL() + path));
-        if (withCredentials) addCredentials(request);
-        return send(std::move(request));
+        return send(api(path, withCredentials));
     }
 };
 

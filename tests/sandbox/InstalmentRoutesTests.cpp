@@ -10,9 +10,7 @@ namespace {
 class InstalmentRoutesTest : public LoopbackFixture {
 protected:
     DataResponse get(const std::string& pathAndQuery, bool withCredentials = true) {
-        URLRequest request(*URL::parse(server().baseURL() + pathAndQuery));
-        if (withCredentials) addCredentials(request);
-        return send(std::move(request));
+        return send(api(pathAndQuery, withCredentials));
     }
 };
 

@@ -10,24 +10,12 @@
 #include "sandbox/server/SandboxServer.h"
 #include "tests/platform/net/LoopbackFixture.h"
 
-using namespace quil_platform;
-
 namespace {
 
 using namespace std::chrono_literals;
 
-// The shared loopback fixture; requests here are built from raw URL text, so paths keep their
-// query and their slashes exactly as written.
 class SandboxServerTest : public LoopbackFixture {
 protected:
-    static URLRequest request(std::string_view url, bool withCredentials) {
-        URLRequest request(*URL::parse(url));
-        if (withCredentials) addCredentials(request);
-        return request;
-    }
-    static URLRequest api(std::string_view path, bool withCredentials = true) {
-        return request(server().baseURL() + std::string(path), withCredentials);
-    }
     static URLRequest authRequest(const Parameters& form) {
         URLRequest auth = api("/SDKAuth/auth", false);
         auth.method = HTTPMethod::POST;

@@ -11,19 +11,29 @@
 namespace quil {
 namespace {
 
+struct PageCase {
+    const char* query;
+    long long totalRecords;
+    long long totalPages;
+    std::size_t onPage;
+};
+
 class WeddingRoutesTest : public LoopbackFixture {
 protected:
     // The reply to GET `pathAndQuery`; its body as JSON when it is JSON.
     nlohmann::json get(const std::string& pathAndQuery, int expectedStatus = 200) {
-        const DataResponse response = send(request(pathAndQuery));
+        const DataResponse response = send(api(pathAndQuery));
         EXPECT_EQ(response.statusCode, expectedStatus) << pathAndQuery << ": " << response.body;
         return nlohmann::json::parse(response.body, nullptr, false);
     }
 
-    static URLRequest request(const std::string& pathAndQuery) {
-        URLRequest request(*URL::parse(server().baseURL() + pathAndQuery));
-        addCredentials(request);
-        return request;
+    // The list reply to GET `path` with the case's query, its paging checked against the case.
+    nlohmann::json expectPage(const std::string& path, const PageCase& c) {
+        auto reply = get(path + c.query);
+        EXPECT_EQ(reply.at("totalRecords"), c.totalRecords) << c.query;
+        EXPECT_EQ(reply.at("totalPages"), c.totalPages) << c.query;
+        EXPECT_EQ(reply.at("data").size(), c.onPage) << c.query;
+        return reply;
     }
 
     static std::vector<std::string> names(const nlohmann::json& list, const char* member = "name") {
@@ -31,13 +41,6 @@ protected:
         for (const auto& entry : list) found.push_back(entry.at(member).get<std::string>());
         return found;
     }
-};
-
-struct PageCase {
-    const char* query;
-    long long totalRecords;
-    long long totalPages;
-    std::size_t onPage;
 };
 
 TEST_F(WeddingRoutesTest, CategoriesWithFeaturedComeTenAPageForMainCategoryElevenOnly) {
@@ -49,13 +52,8 @@ TEST_F(WeddingRoutesTest, CategoriesWithFeaturedComeTenAPageForMainCategoryEleve
         {"page=1&pageSize=5&MainCategoryId=11", 13, 3, 5},
         {"page=1&pageSize=10&MainCategoryId=5", 0, 0, 0},
     };
-    for (const auto& c : cases) {
-        const auto reply = get(std::string("/Wedding/WeddingCategoriesWithFeatured?") + c.query);
-        EXPECT_EQ(reply.at("status"), true) << c.query;
-        EXPECT_EQ(reply.at("totalRecords"), c.totalRecords) << c.query;
-        EXPECT_EQ(reply.at("totalPages"), c.totalPages) << c.query;
-        EXPECT_EQ(reply.at("data").size(), c.onPage) << c.query;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(expectPage("/Wedding/WeddingCategoriesWithFeatured?", c).at("status"), true) << c.query;
     for (const char* refused : {"page=1&pageSize=10", "page=0&MainCategoryId=11", "page=x&MainCategoryId=11",
                                 "pageSize=0&MainCategoryId=11", "MainCategoryId=eleven"})
         get(std::string("/Wedding/WeddingCategoriesWithFeatured?") + refused, 400);
@@ -95,12 +93,7 @@ TEST_F(WeddingRoutesTest, ProvidersAreNarrowedByEachParameterGivenAndPaged) {
         {"page=1&pageSize=10&CategoryId=1&CityId=1", 10, 1, 10},
         {"page=1&pageSize=10&CategoryId=1&CityId=7&Query=hall", 3, 1, 3},
     };
-    for (const auto& c : cases) {
-        const auto reply = get(std::string("/Wedding/GetProvidersByCategoryId?") + c.query);
-        EXPECT_EQ(reply.at("totalRecords"), c.totalRecords) << c.query;
-        EXPECT_EQ(reply.at("totalPages"), c.totalPages) << c.query;
-        EXPECT_EQ(reply.at("data").size(), c.onPage) << c.query;
-    }
+    for (const auto& c : cases) expectPage("/Wedding/GetProvidersByCategoryId?", c);
     const auto royal = get("/Wedding/GetProvidersByCategoryId?page=1&Query=ROYAL&pageSize=10").at("data");
     EXPECT_EQ(names(royal), (std::vector<std::string>{"Royal Halls", "Royal Halls", "Royal Touch Events"}));
     for (const char* refused : {"CategoryId=one", "CityId=", "page=-1", "pageSize=101"})

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "BuildSettings.h"
 #include "platform/foundation/RunLoop.h"
@@ -39,6 +41,15 @@ protected:
         URLRequest request(URL::parse(server().baseURL())->appendingPathComponent(path));
         if (withCredentials) addCredentials(request);
         return request;
+    }
+    // Requests built from raw URL text, so paths keep their query and their slashes exactly as written.
+    static URLRequest request(std::string_view url, bool withCredentials = true) {
+        URLRequest request(*URL::parse(url));
+        if (withCredentials) addCredentials(request);
+        return request;
+    }
+    static URLRequest api(std::string_view pathAndQuery, bool withCredentials = true) {
+        return request(server().baseURL() + std::string(pathAndQuery), withCredentials);
     }
     // The build's SDK "Authorization" and "SDK-Secret" values.
     static void addCredentials(URLRequest& request) {
