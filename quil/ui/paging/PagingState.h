@@ -44,7 +44,7 @@ public:
     template <typename Item>
     std::optional<std::size_t> pageArrived(std::optional<std::vector<Item>>& list,
                                            std::type_identity_t<std::optional<std::vector<Item>>> data,
-                     std::optional<std::int64_t> replyTotalPages, PagedListView* view);
+                                           std::optional<std::int64_t> replyTotalPages, PagedListView* view);
 
     // A failed reply. A further page ends its loading state and takes the page back; a failed
     // first page changes nothing here.
