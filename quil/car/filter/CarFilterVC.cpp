@@ -124,14 +124,9 @@ void CarFilterVC::showChoices(const Field& field, void (CarFilterVC::*afterPick)
     std::weak_ptr<CarFilterVC> weakSelf = self();
     list.selectionAction = [weakSelf, &field, afterPick](int index, const std::string& item) {
         auto screen = weakSelf.lock();
-        if (!screen) return;
-        print("Selected item: " + item + " at index: " + std::to_string(index));
-        const std::optional<std::int64_t> id = ((*screen).*field.choices).idAt(index);
         // A pick without an entry leaves the choice as it was.
-        if (!id) return;
-        setText((*screen).*field.text, item);
-        print("ID==>>>", *id);
-        (*screen).*field.selected = id;
+        if (!screen || !((*screen).*field.choices).pick(index, item, (*screen).*field.text, (*screen).*field.selected))
+            return;
         if (afterPick) ((*screen).*afterPick)();
     };
 }

@@ -2,7 +2,6 @@
 
 #include "quil/car/home/CarCategoryConfigurator.h"
 #include "quil/core/localization/Localized.h"
-#include "quil/ui/paging/FooterSpinner.h"
 #include "resources/FrameworkBundle.h"
 
 #include "platform/uikit/UIButton.h"
@@ -45,32 +44,6 @@ void CarCategoryVC::registerCell() {
 }
 
 void CarCategoryVC::showError(const CustomError&) {}
-
-void CarCategoryVC::reload() { reloadTable(); }
-
-void CarCategoryVC::success() { reloadTable(); }
-
-void CarCategoryVC::noData() { reloadTable(); }
-
-void CarCategoryVC::reloadTable() {
-    if (auto table = subCategoryTableView()) table->reloadData();
-}
-
-void CarCategoryVC::loadMoreSpinner() {
-    if (auto table = subCategoryTableView()) showFooterSpinner(*table);
-}
-
-void CarCategoryVC::loadmoreHideSpinner() {
-    if (auto table = subCategoryTableView()) hideFooterSpinner(*table, *view());
-}
-
-void CarCategoryVC::insertNewRows(const std::vector<IndexPath>& at) {
-    if (auto table = subCategoryTableView()) table->insertRows(at, UITableViewRowAnimation::automatic);
-}
-
-void CarCategoryVC::viewMoreBtnClicked(const std::shared_ptr<UIButton>& sender) {
-    if (presenter && sender) presenter->viewAllPressed(sender->tag());
-}
 
 void CarCategoryVC::filterBtn(const std::shared_ptr<UIView>&) {
     if (presenter) presenter->filter();

@@ -26,9 +26,9 @@ namespace quil {
 // builds its own module when its view loads. The screen serves the table and every strip
 // (ProviderStripsTable); a strip's tag is its category's row.
 class CarCategoryVC : public UIViewController,
-                      public CarCategorViewProtocol,
                       public UITextFieldDelegate,
-                      public ProviderStripsTable<CarCategoryVC, CarServiceTVCell, CarCategoryCollectionCell> {
+                      public ProviderStripsTable<CarCategoryVC, CarServiceTVCell, CarCategoryCollectionCell,
+                                                 CarCategorViewProtocol> {
 public:
     // The row's layout file and reuse identifier.
     static constexpr const char* rowRef = "CarServiceTVCell";
@@ -46,16 +46,8 @@ public:
     // CarCategorViewProtocol
     void initUI() override;
     void showError(const CustomError& error) override;
-    void reload() override;
-    void success() override;
-    // Reloads, so no placeholder row stays counted against an empty list.
-    void noData() override;
-    void loadMoreSpinner() override;
-    void loadmoreHideSpinner() override;
-    void insertNewRows(const std::vector<IndexPath>& at) override;
 
     virtual void registerCell();
-    virtual void viewMoreBtnClicked(const std::shared_ptr<UIButton>& sender);
     virtual void filterBtn(const std::shared_ptr<UIView>& sender);
 
     // The search field returned: closes the keyboard and searches a non-empty text as typed.
@@ -70,8 +62,6 @@ public:
     std::shared_ptr<CarCategoryPresenterProtocol> presenter;
 
 private:
-    void reloadTable();
-
     std::weak_ptr<UITableView> subCategoryTableView_;
     std::weak_ptr<UITextField> searchTF_;
 };

@@ -3,7 +3,7 @@
 #include "quil/car/provider-list/CarProvidersListInteractorProtocol.h"
 #include "quil/car/provider-list/CarProvidersListRouterProtocol.h"
 #include "quil/car/provider-list/CarProvidersListViewProtocol.h"
-#include "quil/core/localization/Localized.h"
+#include "quil/ui/paging/ResultCountText.h"
 
 #include "platform/foundation/Console.h"
 
@@ -91,10 +91,7 @@ std::string CarProvidersListPresenter::getCategoryName() const {
 }
 
 void CarProvidersListPresenter::calculateTotalRecord(std::int64_t total) {
-    const std::int64_t shown = static_cast<std::int64_t>(currentPage) * defaultPageSize;
-    const std::string text = total < shown ? localized("total.count.no.result")
-                                           : std::to_string(total - shown) + " " + localized("total.count.result");
-    if (auto view = view_.lock()) view->totalResultCount(text);
+    if (auto view = view_.lock()) view->totalResultCount(resultCountText(total, currentPage));
 }
 
 void CarProvidersListPresenter::carServiceProviders(Result<CarProviderListModel> result) {

@@ -1,5 +1,7 @@
 #include "quil/ui/dropdown/DropDownChoices.h"
 
+#include "platform/foundation/Console.h"
+#include "platform/uikit/UITextField.h"
 #include "platform/widgets/DropDown.h"
 
 namespace quil {
@@ -26,6 +28,17 @@ void DropDownChoices::clear(DropDown& dropDown, std::map<std::int64_t, std::stri
 std::optional<std::int64_t> DropDownChoices::idAt(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= ids_.size()) return std::nullopt;
     return ids_[static_cast<std::size_t>(index)];
+}
+
+bool DropDownChoices::pick(int index, const std::string& item, const std::weak_ptr<UITextField>& field,
+                           std::optional<std::int64_t>& selected) const {
+    print("Selected item: " + item + " at index: " + std::to_string(index));
+    const std::optional<std::int64_t> id = idAt(index);
+    if (!id) return false;
+    if (auto shown = field.lock()) shown->setText(item);
+    print("ID==>>>", *id);
+    selected = id;
+    return true;
 }
 
 }  // namespace quil

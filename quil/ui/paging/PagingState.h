@@ -38,10 +38,13 @@ public:
     // false when a page is loading or the last page is held (the spinner is then hidden).
     bool loadMore(PagedListView* view);
 
-    // A successful reply: the first page replaces `list`, a further page appends to it.
+    // A successful reply: the first page replaces `list`, a further page appends to it. Answers
+    // how many entries a further page appended to the held list; nothing for a first page or a
+    // further page dropped for want of a list.
     template <typename Item>
-    void pageArrived(std::optional<std::vector<Item>>& list, std::type_identity_t<std::optional<std::vector<Item>>> data,
-                     std::optional<std::int64_t> replyTotalPages, PagedListView* view);
+    std::optional<std::size_t> pageArrived(std::optional<std::vector<Item>>& list,
+                                           std::type_identity_t<std::optional<std::vector<Item>>> data,
+                                           std::optional<std::int64_t> replyTotalPages, PagedListView* view);
 
     // A failed reply. A further page ends its loading state and takes the page back; a failed
     // first page changes nothing here.
@@ -55,22 +58,20 @@ private:
     void firstPageArrived(std::optional<std::vector<Item>>& list, std::optional<std::vector<Item>> data,
                           PagedListView* view);
     template <typename Item>
-    void furtherPageArrived(std::optional<std::vector<Item>>& list, std::optional<std::vector<Item>> data,
-                            PagedListView* view);
+    std::optional<std::size_t> furtherPageArrived(std::optional<std::vector<Item>>& list,
+                                                  std::optional<std::vector<Item>> data, PagedListView* view);
     void endFurtherPage(PagedListView* view);
     static int clampedPageCount(std::optional<std::int64_t> total);
 };
 
 template <typename Item>
-void PagingState::pageArrived(std::optional<std::vector<Item>>& list,
-                              std::type_identity_t<std::optional<std::vector<Item>>> data,
-                              std::optional<std::int64_t> replyTotalPages, PagedListView* view) {
+std::optional<std::size_t> PagingState::pageArrived(std::optional<std::vector<Item>>& list,
+                                                    std::type_identity_t<std::optional<std::vector<Item>>> data,
+                                                    std::optional<std::int64_t> replyTotalPages, PagedListView* view) {
     totalPages = clampedPageCount(replyTotalPages);
-    if (isfeatching) {
-        furtherPageArrived(list, std::move(data), view);
-    } else {
-        firstPageArrived(list, std::move(data), view);
-    }
+    if (isfeatching) return furtherPageArrived(list, std::move(data), view);
+    firstPageArrived(list, std::move(data), view);
+    return std::nullopt;
 }
 
 template <typename Item>
@@ -89,16 +90,19 @@ void PagingState::firstPageArrived(std::optional<std::vector<Item>>& list, std::
 }
 
 template <typename Item>
-void PagingState::furtherPageArrived(std::optional<std::vector<Item>>& list, std::optional<std::vector<Item>> data,
-                                     PagedListView* view) {
+std::optional<std::size_t> PagingState::furtherPageArrived(std::optional<std::vector<Item>>& list,
+                                                           std::optional<std::vector<Item>> data, PagedListView* view) {
     print("FROM LOAD MORE");
+    std::optional<std::size_t> appended;
     if (list) {
         const std::size_t oldCount = list->size();
         if (data) list->insert(list->end(), std::make_move_iterator(data->begin()), std::make_move_iterator(data->end()));
+        appended = list->size() - oldCount;
         const auto rows = rowsBetween(oldCount, list->size());
         if (view && !rows.empty()) view->insertNewRows(rows);
     }
     endFurtherPage(view);
+    return appended;
 }
 
 }  // namespace quil

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quil/core/PlatformNames.h"
+#include "quil/ui/paging/FooterSpinner.h"
 
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
@@ -12,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quil {
 
@@ -21,12 +23,17 @@ namespace quil {
 // and cards stay the placeholders they load as; a count turns them into content that the
 // presenter fills. Showing the last row asks the presenter for more.
 //
+// The paging calls reload the table for a first page (or an empty one), show and hide the footer
+// spinner and insert the rows of a further page.
+//
 // `Screen` derives from this class and has `presenter` (with categoriesCount, configureCell,
-// carProvidersCount, configureCarProviderCell, loadMore and didItemSelected), `rowRef` (the row's
-// reuse identifier), `collectionCellRef` (the card's), `viewMoreBtnClicked` as a declared action,
-// and is a shared UIViewController.
-template <typename Screen, typename RowCell, typename CardCell>
-class ProviderStripsTable : public UICollectionViewDataSource,
+// carProvidersCount, configureCarProviderCell, loadMore, didItemSelected and viewAllPressed),
+// `subCategoryTableView()`, `rowRef` (the row's reuse identifier), `collectionCellRef` (the card's),
+// `viewMoreBtnClicked` as a declared action, and is a shared UIViewController. `ViewProtocol` is
+// the screen's view protocol (a PagedListView with `reload`).
+template <typename Screen, typename RowCell, typename CardCell, typename ViewProtocol>
+class ProviderStripsTable : public ViewProtocol,
+                            public UICollectionViewDataSource,
                             public UICollectionViewDelegateFlowLayout,
                             public UITableViewDataSource,
                             public UITableViewDelegate {
@@ -36,6 +43,29 @@ public:
     static constexpr int placeholderCards = 5;
     static constexpr CGFloat rowHeight = 300;
     static constexpr CGSize cardSize{170, 256};
+
+    void reload() override { reloadTable(); }
+    void success() override { reloadTable(); }
+    // Reloads, so no placeholder row stays counted against an empty list.
+    void noData() override { reloadTable(); }
+
+    void loadMoreSpinner() override {
+        if (auto table = screen().subCategoryTableView()) showFooterSpinner(*table);
+    }
+
+    void loadmoreHideSpinner() override {
+        if (auto table = screen().subCategoryTableView()) hideFooterSpinner(*table, *screen().view());
+    }
+
+    void insertNewRows(const std::vector<IndexPath>& at) override {
+        if (auto table = screen().subCategoryTableView()) table->insertRows(at, UITableViewRowAnimation::automatic);
+    }
+
+    // A row's "view all" button, tagged with its row, opens that category's list.
+    virtual void viewMoreBtnClicked(const std::shared_ptr<UIButton>& sender) {
+        const auto& presenter = screen().presenter;
+        if (presenter && sender) presenter->viewAllPressed(sender->tag());
+    }
 
     int numberOfRowsInSection(UITableView&, int) override {
         const auto& presenter = screen().presenter;
@@ -101,6 +131,10 @@ public:
     }
 
 private:
+    void reloadTable() {
+        if (auto table = screen().subCategoryTableView()) table->reloadData();
+    }
+
     Screen& screen() { return static_cast<Screen&>(*this); }
 };
 

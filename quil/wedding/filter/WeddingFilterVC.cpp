@@ -7,7 +7,6 @@
 #include "quil/ui/ToolkitClasses.h"
 #include "resources/FrameworkBundle.h"
 
-#include "platform/foundation/Console.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UINavigationController.h"
@@ -112,7 +111,7 @@ void WeddingFilterVC::cityBtnPressed(const std::shared_ptr<UIView>&) {
     std::weak_ptr<WeddingFilterVC> weakSelf = self();
     cityDropDown->selectionAction = [weakSelf](int index, const std::string& item) {
         if (auto screen = weakSelf.lock())
-            screen->choose(screen->cityChoices_, screen->cityTxtField, screen->selectedCityId, index, item);
+            screen->cityChoices_.pick(index, item, screen->cityTxtField, screen->selectedCityId);
     };
 }
 
@@ -121,19 +120,8 @@ void WeddingFilterVC::subCatBtnPressed(const std::shared_ptr<UIView>&) {
     std::weak_ptr<WeddingFilterVC> weakSelf = self();
     subCatDropDown->selectionAction = [weakSelf](int index, const std::string& item) {
         if (auto screen = weakSelf.lock())
-            screen->choose(screen->categoryChoices_, screen->subCatTxtField, screen->selectedCatId, index, item);
+            screen->categoryChoices_.pick(index, item, screen->subCatTxtField, screen->selectedCatId);
     };
-}
-
-// The id comes from the pick's index: two entries may share a name.
-void WeddingFilterVC::choose(const DropDownChoices& choices, const std::weak_ptr<UITextField>& field,
-                             std::optional<std::int64_t>& selected, int index, const std::string& text) {
-    print("Selected item: " + text + " at index: " + std::to_string(index));
-    const std::optional<std::int64_t> id = choices.idAt(index);
-    if (!id) return;
-    if (auto textField = field.lock()) textField->setText(text);
-    print("ID==>>>", std::to_string(*id));
-    selected = id;
 }
 
 void WeddingFilterVC::searchBtnPressed(const std::shared_ptr<UIView>&) {

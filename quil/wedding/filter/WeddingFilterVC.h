@@ -81,9 +81,6 @@ public:
     std::shared_ptr<WeddingFilterPresenterProtocol> presenter;
 
 private:
-    // A pick of row `index` showing `text` in one of the two drop-downs.
-    void choose(const DropDownChoices& choices, const std::weak_ptr<UITextField>& field,
-                std::optional<std::int64_t>& selected, int index, const std::string& text);
     void chooseSuggestion(const std::vector<SearchTextFieldItem>& filteredResults, int itemPosition);
     std::shared_ptr<WeddingFilterVC> self();
 

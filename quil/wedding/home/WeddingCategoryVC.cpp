@@ -1,7 +1,6 @@
 #include "quil/wedding/home/WeddingCategoryVC.h"
 
 #include "quil/core/localization/Localized.h"
-#include "quil/ui/paging/FooterSpinner.h"
 #include "quil/wedding/home/WeddingCategoryConfigurator.h"
 #include "resources/FrameworkBundle.h"
 
@@ -42,32 +41,6 @@ void WeddingCategoryVC::registerCell() {
 }
 
 void WeddingCategoryVC::showError(const CustomError&) {}
-
-void WeddingCategoryVC::reload() { reloadTable(); }
-
-void WeddingCategoryVC::success() { reloadTable(); }
-
-void WeddingCategoryVC::noData() { reloadTable(); }
-
-void WeddingCategoryVC::reloadTable() {
-    if (auto table = subCategoryTableView()) table->reloadData();
-}
-
-void WeddingCategoryVC::loadMoreSpinner() {
-    if (auto table = subCategoryTableView()) showFooterSpinner(*table);
-}
-
-void WeddingCategoryVC::loadmoreHideSpinner() {
-    if (auto table = subCategoryTableView()) hideFooterSpinner(*table, *view());
-}
-
-void WeddingCategoryVC::insertNewRows(const std::vector<IndexPath>& at) {
-    if (auto table = subCategoryTableView()) table->insertRows(at, UITableViewRowAnimation::automatic);
-}
-
-void WeddingCategoryVC::viewMoreBtnClicked(const std::shared_ptr<UIButton>& sender) {
-    if (presenter && sender) presenter->viewAllPressed(sender->tag());
-}
 
 void WeddingCategoryVC::filterBtn(const std::shared_ptr<UIView>&) {
     if (presenter) presenter->filter();

@@ -23,9 +23,9 @@ namespace quil {
 // pushed by the main-categories screen; it builds its own module when its view loads.
 class WeddingCategoryVC
     : public UIViewController,
-      public WeddingCategoryViewProtocol,
       public UITextFieldDelegate,
-      public ProviderStripsTable<WeddingCategoryVC, WeddingServiceTVCell, WeddingCategoryCollectionCell> {
+      public ProviderStripsTable<WeddingCategoryVC, WeddingServiceTVCell, WeddingCategoryCollectionCell,
+                                 WeddingCategoryViewProtocol> {
 public:
     // The row's layout file and reuse identifier.
     static constexpr const char* rowRef = "WeddingServiceTVCell";
@@ -43,16 +43,8 @@ public:
     // WeddingCategoryViewProtocol
     void initUI() override;
     void showError(const CustomError& error) override;
-    void reload() override;
-    void success() override;
-    // Reloads, so no placeholder row stays counted against an empty list.
-    void noData() override;
-    void loadMoreSpinner() override;
-    void loadmoreHideSpinner() override;
-    void insertNewRows(const std::vector<IndexPath>& at) override;
 
     virtual void registerCell();
-    virtual void viewMoreBtnClicked(const std::shared_ptr<UIButton>& sender);
     virtual void filterBtn(const std::shared_ptr<UIView>& sender);
 
     // The search field returned: closes the keyboard and searches a non-empty text as typed.
@@ -66,8 +58,6 @@ public:
     std::shared_ptr<WeddingCategoryPresenterProtocol> presenter;
 
 private:
-    void reloadTable();
-
     std::weak_ptr<UITableView> subCategoryTableView_;
     std::weak_ptr<UITextField> searchTF_;
 };

@@ -106,11 +106,10 @@ void WeddingProviderListPresenter::weddingServiceProviders(Result<WeddingProvide
     }
     WeddingProviderListModel model = std::move(result).value();
     calculateTotalRecord(model.totalRecords.value_or(0));
-    const bool furtherPageForHeldList = isfeatching && weddingServiceProviders_.has_value();
-    const std::size_t heldBefore = weddingServiceProviders_ ? weddingServiceProviders_->size() : 0;
-    pageArrived(weddingServiceProviders_, std::move(model.data), model.totalPages, view.get());
+    const std::optional<std::size_t> appended =
+        pageArrived(weddingServiceProviders_, std::move(model.data), model.totalPages, view.get());
     // Unlike the homes, the list tells its screen about a further page that added nothing too.
-    if (view && furtherPageForHeldList && weddingServiceProviders_->size() == heldBefore) view->insertNewRows({});
+    if (view && appended == std::size_t{0}) view->insertNewRows({});
 }
 
 }  // namespace quil
