@@ -7,7 +7,6 @@
 #include "quil/car/provider-page/CarDetailsConfigurator.h"
 #include "quil/car/provider-page/CarDetailsViewController.h"
 
-#include "platform/uikit/UINavigationController.h"
 
 namespace quil {
 
@@ -27,11 +26,6 @@ std::shared_ptr<CarFilterVC> makeCarFilter() {
     auto filter = std::make_shared<CarFilterVC>();
     CarFilterConfigurator().configure(filter);
     return filter;
-}
-
-void pushOnNavigation(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& screen) {
-    if (!from) return;
-    if (auto navigation = from->navigationController()) navigation->pushViewController(screen, true);
 }
 
 }  // namespace quil

@@ -22,6 +22,11 @@ void stopRequests() {
 
 }  // namespace
 
+void pushOnNavigation(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& screen) {
+    if (!from) return;
+    if (auto navigation = from->navigationController()) navigation->pushViewController(screen, true);
+}
+
 void addBack(UIViewController& viewController) {
     auto image = UIImage::named(localized("ArrowBackBlack"));
     auto item = std::make_shared<BackBarButtonItem>(std::move(image), viewController.shared_from_this());

@@ -18,6 +18,9 @@ namespace quil {
 // Puts a back button (the main bundle's image named by the localised "ArrowBackBlack", plain
 // style) in the left slot of the screen's navigation item; tapping it runs `backPress`.
 void addBack(UIViewController& viewController);
+// Pushes `screen`, animated, on the navigation controller of `from`; without `from` or a
+// navigation controller the screen is dropped.
+void pushOnNavigation(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& screen);
 // Dismisses the progress indicator, cancels every API request in flight, then pops the top
 // screen of the navigation controller, animated.
 void backPress(UIViewController& viewController);

@@ -7,7 +7,6 @@
 #include "quil/wedding/provider-page/WeddingDetialsConfigurator.h"
 #include "quil/wedding/provider-page/WeddingDetialsViewController.h"
 
-#include "platform/uikit/UINavigationController.h"
 
 namespace quil {
 
@@ -27,11 +26,6 @@ std::shared_ptr<WeddingFilterVC> makeWeddingFilter() {
     auto filter = std::make_shared<WeddingFilterVC>();
     WeddingFilterConfigurator().configure(filter);
     return filter;
-}
-
-void pushWeddingScreen(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& screen) {
-    if (!from) return;
-    if (auto navigation = from->navigationController()) navigation->pushViewController(screen, true);
 }
 
 }  // namespace quil

@@ -7,10 +7,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UIViewController;
-}  // namespace quil_platform
-
 namespace quil {
 
 class WeddingDetialsViewController;
@@ -22,9 +18,5 @@ class WeddingProvidersListVC;
 std::shared_ptr<WeddingProvidersListVC> makeWeddingProvidersList(const WeddingProvidersListArguments& arguments);
 std::shared_ptr<WeddingDetialsViewController> makeWeddingDetails(const std::string& id, std::int64_t categoryID);
 std::shared_ptr<WeddingFilterVC> makeWeddingFilter();
-
-// Pushes `screen`, animated, on the navigation controller of `from`; without `from` or a
-// navigation controller the screen is dropped.
-void pushWeddingScreen(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& screen);
 
 }  // namespace quil

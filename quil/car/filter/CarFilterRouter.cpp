@@ -3,6 +3,7 @@
 #include "quil/car/CarScreens.h"
 #include "quil/car/filter/CarFilterVC.h"
 #include "quil/car/provider-list/CarProvidersListVC.h"
+#include "quil/ui/ViewControllerNavigation.h"
 
 namespace quil {
 

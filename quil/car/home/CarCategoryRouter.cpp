@@ -5,6 +5,7 @@
 #include "quil/car/home/CarCategoryVC.h"
 #include "quil/car/provider-list/CarProvidersListVC.h"
 #include "quil/car/provider-page/CarDetailsViewController.h"
+#include "quil/ui/ViewControllerNavigation.h"
 
 namespace quil {
 

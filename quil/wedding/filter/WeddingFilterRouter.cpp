@@ -3,6 +3,7 @@
 #include "quil/wedding/WeddingScreens.h"
 #include "quil/wedding/filter/WeddingFilterVC.h"
 #include "quil/wedding/provider-list/WeddingProvidersListVC.h"
+#include "quil/ui/ViewControllerNavigation.h"
 
 namespace quil {
 
@@ -14,7 +15,7 @@ void WeddingFilterRouter::navigateToProvierList(const WeddingFilterChoices& choi
     arguments.entityName = choices.entityName;
     arguments.cityID = choices.cityID;
     arguments.categoryID = choices.categoryID;
-    pushWeddingScreen(vc(), makeWeddingProvidersList(arguments));
+    pushOnNavigation(vc(), makeWeddingProvidersList(arguments));
 }
 
 }  // namespace quil

@@ -3,13 +3,14 @@
 #include "quil/wedding/WeddingScreens.h"
 #include "quil/wedding/provider-list/WeddingProvidersListVC.h"
 #include "quil/wedding/provider-page/WeddingDetialsViewController.h"
+#include "quil/ui/ViewControllerNavigation.h"
 
 namespace quil {
 
 WeddingProviderListRouter::WeddingProviderListRouter(const std::shared_ptr<WeddingProvidersListVC>& vc) : vc_(vc) {}
 
 void WeddingProviderListRouter::navigateToDetails(const std::string& for_, std::int64_t categoryID) {
-    pushWeddingScreen(vc(), makeWeddingDetails(for_, categoryID));
+    pushOnNavigation(vc(), makeWeddingDetails(for_, categoryID));
 }
 
 }  // namespace quil
