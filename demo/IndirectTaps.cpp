@@ -20,11 +20,6 @@ bool isBlank(const UIButton& button) {
     return (!title || title->empty()) && (!attributed || attributed->string.empty()) && !button.currentImage();
 }
 
-bool contains(CGRect outer, CGRect inner) {
-    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
-           outer.maxY() >= inner.maxY();
-}
-
 }  // namespace
 
 std::shared_ptr<UIButton> coveringButton(const UITextField& field) {
@@ -33,7 +28,7 @@ std::shared_ptr<UIButton> coveringButton(const UITextField& field) {
     if (!parent) return nullptr;
     for (const auto& sibling : parent->subviews()) {
         auto button = std::dynamic_pointer_cast<UIButton>(sibling);
-        if (button && isBlank(*button) && contains(button->frame(), field.frame())) return button;
+        if (button && isBlank(*button) && button->frame().contains(field.frame())) return button;
     }
     return nullptr;
 }

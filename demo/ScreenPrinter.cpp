@@ -39,11 +39,6 @@ CGRect intersection(CGRect a, CGRect b) {
     return CGRect(x, y, std::max<CGFloat>(0, right - x), std::max<CGFloat>(0, bottom - y));
 }
 
-bool covers(CGRect outer, CGRect inner) {
-    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
-           outer.maxY() >= inner.maxY();
-}
-
 std::string barItemText(const UIBarItem& item, const char* fallback) {
     if (item.title() && !item.title()->empty()) return *item.title();
     if (item.image() && !item.image()->name().empty()) return "<" + item.image()->name() + ">";
@@ -251,7 +246,7 @@ bool ScreenPrinter::isUnderNewerScreen(const UIView& view) {
     const auto& siblings = container->subviews();
     auto self = std::find_if(siblings.begin(), siblings.end(), [&](const auto& sibling) { return sibling.get() == &view; });
     return std::any_of(self == siblings.end() ? siblings.end() : self + 1, siblings.end(), [&](const auto& newer) {
-        return newer->owningViewController() && isVisible(*newer) && covers(newer->frame(), view.frame());
+        return newer->owningViewController() && isVisible(*newer) && newer->frame().contains(view.frame());
     });
 }
 

@@ -118,7 +118,8 @@ std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t cou
 }
 
 bool CurlTransfer::receiveHeaderLine(std::string_view line) {
-    if (line.starts_with("HTTP/")) {
+    const bool statusLine = line.starts_with("HTTP/");
+    if (statusLine) {
         headers_.removeAll();  // a new reply (after a redirect or an interim 1xx) starts
         headerBytes_ = 0;
         headerLines_ = 0;
@@ -128,7 +129,7 @@ bool CurlTransfer::receiveHeaderLine(std::string_view line) {
         headersTooLarge_ = true;
         return false;
     }
-    if (line.starts_with("HTTP/")) return true;
+    if (statusLine) return true;
     if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) return true;  // obsolete folding
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) return true;

@@ -55,6 +55,10 @@ struct CGRect {
     bool contains(const CGPoint& p) const {
         return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
     }
+    // Whether `other` lies wholly inside, edges included.
+    bool contains(const CGRect& other) const {
+        return minX() <= other.minX() && minY() <= other.minY() && maxX() >= other.maxX() && maxY() >= other.maxY();
+    }
 
     bool operator==(const CGRect&) const = default;
 };

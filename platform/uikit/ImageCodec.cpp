@@ -138,14 +138,11 @@ std::optional<ImageCodec::Info> ImageCodec::probe(std::string_view bytes, long l
 }
 
 std::optional<std::vector<std::uint8_t>> ImageCodec::decodeRGBA(std::string_view bytes, std::size_t maximumBytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX) || !isComplete(bytes)) return std::nullopt;
+    // Four bytes a pixel: the header alone tells whether the pixels fit.
+    if (!probe(bytes, static_cast<long long>(maximumBytes / 4))) return std::nullopt;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels) || width <= 0 || height <= 0) return std::nullopt;
-    const auto size = static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height) * 4;
-    if (size > maximumBytes) return std::nullopt;
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (pixels == nullptr) return std::nullopt;
     std::vector<std::uint8_t> result(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     stbi_image_free(pixels);

@@ -43,9 +43,7 @@ const char outletNameKey = 0;
 // children), the order in which they wake (children before parents), and whether frames mirror.
 struct LoadContext {
     explicit LoadContext(std::string name)
-        : layoutName(std::move(name)),
-          rightToLeft(UIApplication::shared().userInterfaceLayoutDirection() ==
-                      UIUserInterfaceLayoutDirection::rightToLeft) {}
+        : layoutName(std::move(name)), rightToLeft(UIApplication::shared().isRightToLeft()) {}
 
     std::string layoutName;
     bool rightToLeft;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIControl.h"
 
 #include <functional>
@@ -21,13 +22,7 @@ class UIButton : public UIControl {
 public:
     using LayoutSubviewsMethod = std::function<void(UIButton*)>;
     // A title with its own colour and underline, shown in place of the plain title and colour.
-    struct AttributedTitle {
-        std::string string;
-        std::optional<UIColor> foregroundColor;
-        // 0: none, 1: single.
-        int underlineStyle = 0;
-        bool operator==(const AttributedTitle&) const = default;
-    };
+    using AttributedTitle = NSAttributedString;
 
     UIButton();
     explicit UIButton(CGRect frame);

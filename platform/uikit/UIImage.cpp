@@ -14,10 +14,11 @@ namespace quil_platform {
 
 namespace {
 // Only the header is read: the encoded bytes are kept and decoded when pixels are needed.
-std::shared_ptr<UIImage> imageFromBytes(const std::string& bytes, CGFloat scale, std::string name) {
+std::shared_ptr<UIImage> imageFromBytes(std::string bytes, CGFloat scale, std::string name) {
     auto info = ImageCodec::probe(bytes, UIImage::maximumPixelCount);
     if (!info) return nullptr;
-    auto bitmap = std::make_shared<CGImage>(info->width, info->height, std::make_shared<const std::string>(bytes));
+    auto encoded = std::make_shared<const std::string>(std::move(bytes));
+    auto bitmap = std::make_shared<CGImage>(info->width, info->height, std::move(encoded));
     return std::make_shared<UIImage>(std::move(bitmap), scale, UIImageOrientation::up, std::move(name));
 }
 
@@ -50,7 +51,7 @@ std::shared_ptr<UIImage> loadResource(const Bundle& bundle, const std::string& s
     auto bytes = bundle.contents(stem, type);
     if (!bytes) return nullptr;
     const auto slash = stem.rfind('/');
-    return imageFromBytes(*bytes, scaleOfFileStem(slash == std::string::npos ? stem : stem.substr(slash + 1)),
+    return imageFromBytes(std::move(*bytes), scaleOfFileStem(slash == std::string::npos ? stem : stem.substr(slash + 1)),
                           name);
 }
 }  // namespace

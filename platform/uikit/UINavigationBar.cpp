@@ -9,8 +9,7 @@ namespace quil_platform {
 
 UINavigationBar::ItemFrames UINavigationBar::itemFrames(const UINavigationItem& item, bool showsBackItem) const {
     const CGFloat width = bounds().width();
-    const bool rightToLeft =
-        UIApplication::shared().userInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
+    const bool rightToLeft = UIApplication::shared().isRightToLeft();
     const CGRect leftSlot(margin, 0, itemWidth, height);
     const CGRect rightSlot(width - margin - itemWidth, 0, itemWidth, height);
     ItemFrames frames;

@@ -146,10 +146,7 @@ void UINavigationController::setViewControllers(const std::vector<std::shared_pt
     for (const auto& controller : added) controller->didMove(self);
 }
 
-void UINavigationController::setNavigationBarHidden(bool hidden, bool /*animated*/) {
-    navigationBarHidden_ = hidden;
-    navigationBar_->setHidden(hidden);
-}
+void UINavigationController::setNavigationBarHidden(bool hidden, bool /*animated*/) { navigationBar_->setHidden(hidden); }
 
 bool UINavigationController::showsBackItem() const {
     const auto top = topViewController();

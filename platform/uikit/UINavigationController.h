@@ -57,7 +57,7 @@ public:
     // a controller is above the root. The popped controller; nullptr when nothing was popped.
     std::shared_ptr<UIViewController> simulateInteractivePop();
 
-    bool isNavigationBarHidden() const { return navigationBarHidden_; }
+    bool isNavigationBarHidden() const { return navigationBar_->isHidden(); }
     const std::shared_ptr<UINavigationBar>& navigationBar() const { return navigationBar_; }
     // Whether the bar shows a back item: a controller lies below the top one, whose item neither
     // hides the back button nor puts a left bar button item in its place.
@@ -81,7 +81,6 @@ private:
     void showContent(const std::shared_ptr<UIViewController>& controller);
     void requirePushable(const std::shared_ptr<UIViewController>& viewController) const;
 
-    bool navigationBarHidden_ = false;
     std::shared_ptr<UIGestureRecognizer> interactivePopGestureRecognizer_ =
         std::make_shared<UIGestureRecognizer>();
     std::shared_ptr<UINavigationBar> navigationBar_;

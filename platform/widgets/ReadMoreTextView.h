@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UITextView.h"
 
 #include <optional>
@@ -21,13 +22,7 @@ public:
     static constexpr CGFloat averageCharacterWidth = 0.5;
 
     // The text and look of a link.
-    struct AttributedText {
-        std::string string;
-        std::optional<UIColor> foregroundColor;
-        // 0: none, 1: single.
-        int underlineStyle = 0;
-        bool operator==(const AttributedText&) const = default;
-    };
+    using AttributedText = NSAttributedString;
 
     ReadMoreTextView();
     explicit ReadMoreTextView(CGRect frame);
