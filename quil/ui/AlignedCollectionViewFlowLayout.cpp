@@ -37,8 +37,7 @@ void AlignedCollectionViewFlowLayout::registerWithLoader() {
 
 AlignedCollectionViewFlowLayout::EffectiveHorizontalAlignment
 AlignedCollectionViewFlowLayout::effectiveHorizontalAlignment() const {
-    const bool rightToLeft =
-        UIApplication::shared().userInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
+    const bool rightToLeft = UIApplication::shared().isRightToLeft();
     switch (horizontalAlignment_) {
         case HorizontalAlignment::left: return EffectiveHorizontalAlignment::left;
         case HorizontalAlignment::right: return EffectiveHorizontalAlignment::right;

@@ -6,7 +6,7 @@
 namespace quil {
 
 bool applicationIsRTL() {
-    return UIApplication::shared().userInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
+    return UIApplication::shared().isRightToLeft();
 }
 
 bool applicationIsLTR() {
