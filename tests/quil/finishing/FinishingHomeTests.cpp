@@ -179,6 +179,20 @@ TEST_F(FinishingHomeTests, AnEmptyFirstPageLeavesNoPlaceholderRows) {
     EXPECT_EQ(requestsTo(categoriesPath).size(), 1u);
 }
 
+TEST_F(FinishingHomeTests, ArabicMirrorsTheStripsAndKeepsPlainDecimals) {
+    useLanguage("ar");
+    openLoaded();
+    EXPECT_EQ(vc->title(), "التشطيبات");
+    EXPECT_EQ(cardTexts(0, 0), (Card{"Bright Painting Co", "4.5", "2500.5 metre"}));
+    auto cards = strip(0);
+    cards->scrollToItem(IndexPath::forItem(0), UICollectionViewScrollPosition::none);
+    cards->layoutIfNeeded();
+    const auto first = cards->cellForItem(IndexPath::forItem(0));
+    const auto second = cards->cellForItem(IndexPath::forItem(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(first->frame().minX(), second->frame().minX()) << "the first card sits on the right";
+}
+
 TEST_F(FinishingHomeTests, PositionsOutsideTheListsMeanNothing) {
     openLoaded();
     struct Case {
