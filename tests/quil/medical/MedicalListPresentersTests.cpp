@@ -171,6 +171,14 @@ TEST_F(MedicalListPresentersTests, PagesThroughCategorySevenToTheEnd) {
     EXPECT_EQ(count("FROM LOAD MORE"), 4);
 }
 
+TEST_F(MedicalListPresentersTests, TheProviderListAsksForPageOneItselfAndTheOperationsListForItsCurrentPage) {
+    medicalList->currentPage = 4;
+    operationsList->currentPage = 4;
+    medicalList->viewDidLoad();
+    operationsList->viewDidLoad();
+    EXPECT_THAT(journal, ElementsAre("initalSetup", "category 7 page 1", "initalSetup", "category 7 page 4"));
+}
+
 TEST_F(MedicalListPresentersTests, AFailedFurtherPageIsAskedAgainAndAFailedFirstPageChangesNothing) {
     for (auto& list : bothLists()) {
         journal.clear();

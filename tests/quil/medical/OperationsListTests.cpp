@@ -6,6 +6,9 @@
 #include "quil/medical/operations/AllOperationPresenter.h"
 #include "quil/medical/operations/AllOperationVC.h"
 
+#include "resources/FrameworkBundle.h"
+
+#include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITableView.h"
 
@@ -96,6 +99,20 @@ TEST_F(OperationsListTests, PrintsTheRowsToPrefetchAndPagesToTheEnd) {
     drainRequestsAndImages();
     EXPECT_EQ(queriesTo(operationsPath), (std::vector<std::string>{"page=1&pageSize=10", "page=2&pageSize=10"}));
     EXPECT_TRUE(table->tableFooterView()->isHidden());
+}
+
+TEST_F(OperationsListTests, AReusedRowTakesTheHeartOfItsNewOperation) {
+    AllOperationCell::registerWithLoader();
+    auto cell = std::dynamic_pointer_cast<AllOperationCell>(
+        LayoutLoader::load("AllOperationCell", frameworkBundle(), nullptr));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->isUserInteractionEnabled());
+    cell->isFav(true);
+    cell->isFav(false);
+    EXPECT_EQ(cell->favBtn.lock()->image(UIControlState::normal)->name(), "icon-heart-unfill");
+    EXPECT_EQ(cell->animated, 1) << "once a favourite, the mark stays";
+    cell->operationName("");
+    EXPECT_EQ(textOf(cell->operationNameLbl), "");
 }
 
 TEST_F(OperationsListTests, AnEmptyFirstPageShowsTheEmptyState) {
