@@ -3,6 +3,7 @@
 #include "demo/DemoConsole.h"
 #include "demo/DemoHost.h"
 #include "demo/DemoOptions.h"
+#include "demo/HostOpenedScreens.h"
 #include "demo/IndirectTaps.h"
 #include "demo/SuggestionTaps.h"
 #include "platform/foundation/Console.h"
@@ -113,6 +114,7 @@ const std::map<std::string, CommandInterpreter::Handler>& CommandInterpreter::ha
         {"lang", &CommandInterpreter::language},
         {"wait", &CommandInterpreter::wait},
         {"expect", &CommandInterpreter::expect},
+        {"open", &CommandInterpreter::open},
         {"help",
          [](CommandInterpreter&, const std::string&) {
              const std::string usage = DemoOptions::usage();
@@ -353,6 +355,13 @@ CommandInterpreter::Outcome CommandInterpreter::wait(const std::string& argument
     const auto duration = DemoOptions::parseSeconds(argument);
     if (!duration) return failure("wait takes a number of seconds between 0 and 3600");
     host_.runFor(*duration);
+    return success();
+}
+
+// Pushes a screen that only a host opens, as a host does.
+CommandInterpreter::Outcome CommandInterpreter::open(const std::string& argument) {
+    std::string error;
+    if (!HostOpenedScreens(host_).open(argument, error)) return failure(error);
     return success();
 }
 

@@ -63,6 +63,7 @@ private:
     Outcome language(const std::string& argument);
     Outcome wait(const std::string& argument);
     Outcome expect(const std::string& argument);
+    Outcome open(const std::string& argument);
     // Prints the links the last command opened; `expect` finds them too.
     void printOpenedLinks();
 

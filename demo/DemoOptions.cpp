@@ -215,6 +215,8 @@ commands:
   scroll up        scroll it up by one screen (scrolling down again shows the last row anew)
   back             the screen's back button, else pop the navigation controller
   lang en|ar       store the interface language and open the entry screen again in it
+  open SCREEN      push, as a host does, a screen no screen opens: AllOperationVC, or
+                   SearchMedicalProviderVC (the first page of the medical list) or ... empty
   wait SECONDS     run the loop that long
   expect TEXT      fail unless TEXT is on the printed screen
   help             this list of commands

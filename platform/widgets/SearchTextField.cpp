@@ -75,6 +75,8 @@ void SearchTextField::filter() {
         std::copy_if(items_.begin(), items_.end(), std::back_inserter(filteredResults_),
                      [this](const SearchTextFieldItem& item) { return containsIgnoringASCIICase(item.title, text()); });
     }
+    if (maxNumberOfResults > 0 && filteredResults_.size() > static_cast<std::size_t>(maxNumberOfResults))
+        filteredResults_.erase(filteredResults_.begin() + maxNumberOfResults, filteredResults_.end());
     if (filteredResults_.empty())
         hideResults();
     else

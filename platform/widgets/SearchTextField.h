@@ -42,6 +42,8 @@ public:
     // Read by the list each time it shows.
     SearchTextFieldTheme theme;
     ItemSelectionHandler itemSelectionHandler;
+    // The most matches the list shows; 0 shows them all.
+    int maxNumberOfResults = 0;
 
     // The matches of the last filtering, in the order the list shows them.
     const std::vector<SearchTextFieldItem>& filteredResults() const { return filteredResults_; }

@@ -22,6 +22,7 @@
 #include "sandbox/server/FinishingPackageRoutes.h"
 #include "sandbox/server/FinishingRoutes.h"
 #include "sandbox/server/InstallmentRoutes.h"
+#include "sandbox/server/MedicalRoutes.h"
 #include "sandbox/server/LoopbackHTTPServer.h"
 #include "sandbox/server/RouteTable.h"
 #include "sandbox/server/SandboxData.h"
@@ -56,6 +57,7 @@ std::vector<std::unique_ptr<SandboxRoutes>> makeRouteGroups(const SandboxData& d
     groups.push_back(std::make_unique<CarRoutes>(data));
     groups.push_back(std::make_unique<CarDetailsRoutes>(data));
     groups.push_back(std::make_unique<WeddingRoutes>(data));
+    groups.push_back(std::make_unique<MedicalRoutes>(data));
     return groups;
 }
 

@@ -45,6 +45,11 @@ public:
     std::optional<std::size_t> pageArrived(std::optional<std::vector<Item>>& list,
                                            std::type_identity_t<std::optional<std::vector<Item>>> data,
                                            std::optional<std::int64_t> replyTotalPages, PagedListView* view);
+    // The same for a list that is held from the start, empty until a first page fills it (the
+    // medical lists): a first page always replaces it, a further page always appends.
+    template <typename Item>
+    std::optional<std::size_t> pageArrived(std::vector<Item>& list, std::type_identity_t<std::vector<Item>> data,
+                                           std::optional<std::int64_t> replyTotalPages, PagedListView* view);
 
     // A failed reply. A further page ends its loading state and takes the page back; a failed
     // first page changes nothing here.
@@ -54,12 +59,19 @@ public:
     static std::vector<IndexPath> rowsBetween(std::size_t from, std::size_t to);
 
 private:
+    // The entries a list holds; none for a list not held yet.
     template <typename Item>
-    void firstPageArrived(std::optional<std::vector<Item>>& list, std::optional<std::vector<Item>> data,
-                          PagedListView* view);
+    static std::vector<Item>* held(std::optional<std::vector<Item>>& list) { return list ? &*list : nullptr; }
     template <typename Item>
-    std::optional<std::size_t> furtherPageArrived(std::optional<std::vector<Item>>& list,
-                                                  std::optional<std::vector<Item>> data, PagedListView* view);
+    static std::vector<Item>* held(std::vector<Item>& list) { return &list; }
+
+    template <typename List>
+    std::optional<std::size_t> arrived(List& list, List data, std::optional<std::int64_t> replyTotalPages,
+                                       PagedListView* view);
+    template <typename List>
+    void firstPageArrived(List& list, List data, PagedListView* view);
+    template <typename List>
+    std::optional<std::size_t> furtherPageArrived(List& list, List data, PagedListView* view);
     void endFurtherPage(PagedListView* view);
     static int clampedPageCount(std::optional<std::int64_t> total);
 };
@@ -68,17 +80,29 @@ template <typename Item>
 std::optional<std::size_t> PagingState::pageArrived(std::optional<std::vector<Item>>& list,
                                                     std::type_identity_t<std::optional<std::vector<Item>>> data,
                                                     std::optional<std::int64_t> replyTotalPages, PagedListView* view) {
+    return arrived(list, std::move(data), replyTotalPages, view);
+}
+
+template <typename Item>
+std::optional<std::size_t> PagingState::pageArrived(std::vector<Item>& list, std::type_identity_t<std::vector<Item>> data,
+                                                    std::optional<std::int64_t> replyTotalPages, PagedListView* view) {
+    return arrived(list, std::move(data), replyTotalPages, view);
+}
+
+template <typename List>
+std::optional<std::size_t> PagingState::arrived(List& list, List data, std::optional<std::int64_t> replyTotalPages,
+                                                PagedListView* view) {
     totalPages = clampedPageCount(replyTotalPages);
     if (isfeatching) return furtherPageArrived(list, std::move(data), view);
     firstPageArrived(list, std::move(data), view);
     return std::nullopt;
 }
 
-template <typename Item>
-void PagingState::firstPageArrived(std::optional<std::vector<Item>>& list, std::optional<std::vector<Item>> data,
-                                   PagedListView* view) {
+template <typename List>
+void PagingState::firstPageArrived(List& list, List data, PagedListView* view) {
     print("FROM DID Load");
-    const bool empty = data && data->empty();
+    const auto* arrivedEntries = held(data);
+    const bool empty = arrivedEntries && arrivedEntries->empty();
     list = std::move(data);
     currentPage = firstPage;
     if (!view) return;
@@ -89,16 +113,17 @@ void PagingState::firstPageArrived(std::optional<std::vector<Item>>& list, std::
     }
 }
 
-template <typename Item>
-std::optional<std::size_t> PagingState::furtherPageArrived(std::optional<std::vector<Item>>& list,
-                                                           std::optional<std::vector<Item>> data, PagedListView* view) {
+template <typename List>
+std::optional<std::size_t> PagingState::furtherPageArrived(List& list, List data, PagedListView* view) {
     print("FROM LOAD MORE");
     std::optional<std::size_t> appended;
-    if (list) {
-        const std::size_t oldCount = list->size();
-        if (data) list->insert(list->end(), std::make_move_iterator(data->begin()), std::make_move_iterator(data->end()));
-        appended = list->size() - oldCount;
-        const auto rows = rowsBetween(oldCount, list->size());
+    if (auto* kept = held(list)) {
+        const std::size_t oldCount = kept->size();
+        if (auto* arrivedEntries = held(data))
+            kept->insert(kept->end(), std::make_move_iterator(arrivedEntries->begin()),
+                         std::make_move_iterator(arrivedEntries->end()));
+        appended = kept->size() - oldCount;
+        const auto rows = rowsBetween(oldCount, kept->size());
         if (view && !rows.empty()) view->insertNewRows(rows);
     }
     endFurtherPage(view);

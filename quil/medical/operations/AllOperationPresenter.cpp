@@ -1,0 +1,72 @@
+#include "quil/medical/operations/AllOperationPresenter.h"
+
+#include "quil/medical/MonthlyPrice.h"
+#include "quil/medical/operations/AllOperationCellProtocol.h"
+#include "quil/medical/operations/AllOperationInteractorProtocol.h"
+#include "quil/medical/operations/AllOperationRouterProtocol.h"
+#include "quil/medical/operations/AllOperationViewProtocol.h"
+
+#include "platform/foundation/Console.h"
+
+#include <string>
+#include <utility>
+
+namespace quil {
+
+std::shared_ptr<AllOperationPresenter> AllOperationPresenter::make(
+    const std::shared_ptr<AllOperationViewProtocol>& view, std::shared_ptr<AllOperationRouterProtocol> router,
+    std::shared_ptr<AllOperationInteractorProtocol> interactor) {
+    auto presenter = std::make_shared<AllOperationPresenter>(view, std::move(router), std::move(interactor));
+    presenter->interactor_->viewDidLoad(presenter);
+    return presenter;
+}
+
+AllOperationPresenter::AllOperationPresenter(const std::shared_ptr<AllOperationViewProtocol>& view,
+                                             std::shared_ptr<AllOperationRouterProtocol> router,
+                                             std::shared_ptr<AllOperationInteractorProtocol> interactor)
+    : view_(view), router_(std::move(router)), interactor_(std::move(interactor)) {}
+
+void AllOperationPresenter::viewDidLoad() {
+    if (auto view = view_.lock()) view->initalSetup();
+    interactor_->getAllOperations(operationsCategoryId, currentPage);
+}
+
+int AllOperationPresenter::serviceCount() const { return static_cast<int>(allOperations.size()); }
+
+void AllOperationPresenter::configureCell(AllOperationCellProtocol& cell, int at) {
+    if (at < 0 || static_cast<std::size_t>(at) >= allOperations.size()) {
+        cell.categoryName("");
+        cell.operationName("");
+        cell.operationImage("");
+        cell.price("");
+        cell.rate("");
+        cell.isFav(false);
+        return;
+    }
+    const medical::SubCategory& operation = allOperations[static_cast<std::size_t>(at)];
+    cell.categoryName(operation.categoryName);
+    cell.operationName(operation.operationName);
+    cell.operationImage(operation.owner.imageUrl);
+    cell.price(MonthlyPrice::text(operation.startFrom));
+    cell.rate(std::to_string(operation.rate));
+    cell.isFav(operation.isFavourite);
+}
+
+void AllOperationPresenter::loadMore() {
+    if (PagingState::loadMore(view_.lock().get())) interactor_->getAllOperations(operationsCategoryId, currentPage);
+}
+
+void AllOperationPresenter::didItemSelected(int) {}
+
+void AllOperationPresenter::services(Result<medical::SubCategoryModel> result) {
+    auto view = view_.lock();
+    if (result.isFailure()) {
+        print("error");
+        pageFailed(view.get());
+        return;
+    }
+    medical::SubCategoryModel model = std::move(result).value();
+    pageArrived(allOperations, std::move(model.data), model.totalPages, view.get());
+}
+
+}  // namespace quil

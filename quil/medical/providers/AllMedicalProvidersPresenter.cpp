@@ -1,0 +1,79 @@
+#include "quil/medical/providers/AllMedicalProvidersPresenter.h"
+
+#include "quil/core/NumberText.h"
+#include "quil/medical/MonthlyPrice.h"
+#include "quil/medical/providers/AllMedicalProvidersCellProtocol.h"
+#include "quil/medical/providers/AllMedicalProvidersInteractorProtocol.h"
+#include "quil/medical/providers/AllMedicalProvidersRouterProtocol.h"
+#include "quil/medical/providers/AllMedicalProvidersViewProtocol.h"
+
+#include "platform/foundation/Console.h"
+
+#include <utility>
+
+namespace quil {
+
+std::shared_ptr<AllMedicalProvidersPresenter> AllMedicalProvidersPresenter::make(
+    const std::shared_ptr<AllMedicalProvidersViewProtocol>& view,
+    std::shared_ptr<AllMedicalProvidersRouterProtocol> router,
+    std::shared_ptr<AllMedicalProvidersInteractorProtocol> interactor) {
+    auto presenter = std::make_shared<AllMedicalProvidersPresenter>(view, std::move(router), std::move(interactor));
+    presenter->interactor_->viewDidLoad(presenter);
+    return presenter;
+}
+
+AllMedicalProvidersPresenter::AllMedicalProvidersPresenter(
+    const std::shared_ptr<AllMedicalProvidersViewProtocol>& view,
+    std::shared_ptr<AllMedicalProvidersRouterProtocol> router,
+    std::shared_ptr<AllMedicalProvidersInteractorProtocol> interactor)
+    : view_(view), router_(std::move(router)), interactor_(std::move(interactor)) {}
+
+// The first request names page 1 itself, whatever `currentPage` holds.
+void AllMedicalProvidersPresenter::viewDidLoad() {
+    if (auto view = view_.lock()) view->initalSetup();
+    interactor_->getAllMedicalProviders(medicalCategoryId, firstPage);
+}
+
+int AllMedicalProvidersPresenter::providersCount() const { return static_cast<int>(catMedicalProviders.size()); }
+
+const char* AllMedicalProvidersPresenter::avatarFor(std::optional<std::int64_t> type) {
+    return type == 2 ? hospitalAvatar : doctorAvatar;
+}
+
+void AllMedicalProvidersPresenter::configureCell(AllMedicalProvidersCellProtocol& cell, int at) {
+    if (at < 0 || static_cast<std::size_t>(at) >= catMedicalProviders.size()) {
+        cell.categoryName("");
+        cell.doctorName("");
+        cell.setRate("");
+        cell.setImage("", doctorAvatar);
+        cell.setPrice("");
+        return;
+    }
+    const CatMedicalProvider& provider = catMedicalProviders[static_cast<std::size_t>(at)];
+    cell.categoryName(provider.providerType.value_or(""));
+    cell.doctorName(provider.name.value_or(""));
+    cell.setRate(NumberText::plainDecimal(provider.rate.value_or(1.0)));
+    cell.setImage(provider.image.value_or(""), avatarFor(provider.type));
+    cell.setPrice(calculatePrice(provider.startFrom));
+}
+
+std::string AllMedicalProvidersPresenter::calculatePrice(double with) const { return MonthlyPrice::text(with); }
+
+void AllMedicalProvidersPresenter::didItemSelected(int) {}
+
+void AllMedicalProvidersPresenter::loadMore() {
+    if (PagingState::loadMore(view_.lock().get())) interactor_->getAllMedicalProviders(medicalCategoryId, currentPage);
+}
+
+void AllMedicalProvidersPresenter::allMedicalProviders(Result<CatMedicalProviderModel> result) {
+    auto view = view_.lock();
+    if (result.isFailure()) {
+        print("error", result.error().debugDescription());
+        pageFailed(view.get());
+        return;
+    }
+    CatMedicalProviderModel model = std::move(result).value();
+    pageArrived(catMedicalProviders, std::move(model.data), model.totalPages, view.get());
+}
+
+}  // namespace quil

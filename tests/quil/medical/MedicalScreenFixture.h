@@ -1,0 +1,82 @@
+#pragma once
+
+#include "tests/support/NavigationScreenFixture.h"
+
+#include "quil/core/localization/L102Language.h"
+#include "quil/core/localization/L102Localizer.h"
+
+#include "platform/runtime/Runtime.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quil {
+
+// The medical screens' strings in English and Arabic, the doctor, hospital and heart images in the
+// host's main bundle, a window with a navigation controller, and a sandbox as the SDK.
+class MedicalScreenFixture : public NavigationScreenFixture {
+protected:
+    void SetUp() override {
+        setUpScreens("quil-medical-", "\"egp/Month\" = \"EGP/Month\";\n\"Search.Result\" = \"Search results\";\n");
+        std::filesystem::create_directories(bundleDirectory() / "ar.lproj");
+        std::ofstream(bundleDirectory() / "ar.lproj" / "Localizable.strings")
+            << "\"egp/Month\" = \"جنيه/شهر\";\n\"Search.Result\" = \"نتائج البحث\";\n";
+        const std::filesystem::path images = std::filesystem::path(QUIL_SANDBOX_DATA_DIR) / "assets/uploads/medical";
+        for (const char* name : {"doctorAvatar", "hospitalAvatar", "icon-heart", "icon-heart-unfill"})
+            std::filesystem::copy_file(images / "clinics.png", bundleDirectory() / (std::string(name) + ".png"));
+    }
+
+    void TearDown() override {
+        NavigationScreenFixture::TearDown();
+        Runtime::shared().restore(savedRuntime_);
+    }
+
+    // Stores the language; Arabic also turns the interface right to left, as a host does.
+    void useLanguage(const std::string& code) {
+        L102Language::setAppleLAnguageTo(code);
+        if (code == "ar" && !rightToLeft_) {
+            L102Localizer::DoTheMagic();
+            rightToLeft_ = true;
+        }
+    }
+
+    // The decoded query of each request to `path`, in order, as "key=value&..." sorted by key.
+    std::vector<std::string> queriesTo(const std::string& path) const {
+        std::vector<std::string> queries;
+        for (const auto& request : requestsTo(path)) {
+            auto items = request.queryItems();
+            std::sort(items.begin(), items.end());
+            std::string query;
+            for (const auto& [key, value] : items) query += (query.empty() ? "" : "&") + key + "=" + value;
+            queries.push_back(query);
+        }
+        return queries;
+    }
+
+    static std::optional<std::string> textOf(const std::weak_ptr<UILabel>& label) {
+        auto shown = label.lock();
+        return shown ? shown->text() : std::nullopt;
+    }
+
+    // The name of the image a view shows once its load ended; "" while it shows none.
+    static std::string imageName(const std::weak_ptr<UIImageView>& view) {
+        auto shown = view.lock();
+        return shown && shown->image() ? shown->image()->name() : "";
+    }
+
+    bool logged(const std::string& line) const { return count(line) > 0; }
+
+private:
+    Runtime::Snapshot savedRuntime_ = Runtime::shared().snapshot();
+    bool rightToLeft_ = false;
+};
+
+}  // namespace quil
