@@ -98,8 +98,12 @@ TEST_F(CarFilterTests, TwoEntriesWithOneNamePickTheirOwnIds) {
 
 TEST_F(CarFilterTests, ANewCityRefillsTheAreasAndDropsTheChosenArea) {
     openLoaded();
+    lines.clear();
     pick(&CarFilterVC::cityBtnPressed, *vc->cityDropDown, "Cairo");
     EXPECT_EQ(vc->selectedCityId, 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Selected item: Cairo at index: 0", "AREAS IS : Nasr City",
+                                               "AREAS IS : Maadi", "AREAS IS : Heliopolis", "ID==>>> 1"}))
+        << "the pick, every area of the new city, then the city's id";
     EXPECT_EQ(vc->areaDropDown->dataSource(), (std::vector<std::string>{"Nasr City", "Maadi", "Heliopolis"}));
     pick(&CarFilterVC::areaBtnPressed, *vc->areaDropDown, "Maadi");
     EXPECT_EQ(vc->selectedAreaId, 102);
