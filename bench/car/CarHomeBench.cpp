@@ -1,11 +1,14 @@
 // The car home from "tap Car" until every visible card's logo is set, against plain libcurl multi
-// fetching the same reply and the same images over loopback (the session sets no connection limit,
-// neither does the baseline); then the peak number of live cells while scrolling through every
-// page, which must follow the viewport, not the number of categories.
+// fetching the same reply and the same images over loopback, both with at most six connections to
+// one host; then the peak number of live cells while scrolling through every page, which must
+// follow the viewport, not the number of categories; then how long the car home takes to show its
+// first page after 300 filters were opened and left while their server stalls.
 
 #include "bench/net/LoopbackBench.h"
 
 #include "BuildSettings.h"
+#include "quil/car/CarScreens.h"
+#include "quil/car/filter/CarFilterVC.h"
 #include "quil/car/home/CarCategoryCollectionCell.h"
 #include "quil/car/home/CarCategoryPresenter.h"
 #include "quil/car/home/CarCategoryVC.h"
@@ -99,6 +102,7 @@ void openCarHome(Host& host, std::vector<std::string>* logoPaths = nullptr) {
 // The same JSON and images through one libcurl multi handle, all at once after the reply.
 void plainCurlMulti(const std::string& categoriesURL, const std::vector<std::string>& imageURLs) {
     CURLM* multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, HTTPSession::maximumConnectionsPerHost);
     curl_slist* headers = nullptr;
     headers = curl_slist_append(headers, "AppVersion: v3");
     headers = curl_slist_append(headers, "Authorization: " QUIL_SDK_AUTHORIZATION_VALUE);
@@ -162,6 +166,34 @@ std::size_t peakCellsScrollingAllPages(Host& host) {
     return peak;
 }
 
+// Milliseconds from pushing the car home until its first page is shown.
+double millisecondsToFirstPage(Host& host) {
+    const auto started = std::chrono::steady_clock::now();
+    auto home = std::make_shared<CarCategoryVC>();
+    host.nav->pushViewController(home, false);
+    RunLoop::main().runUntil([&] { return home->presenter->categoriesCount().has_value(); }, std::chrono::seconds(90));
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
+    host.nav->popViewController(false);
+    return elapsed.count();
+}
+
+// 300 car filters opened and popped while the server holds every filter request, then the home.
+void liveScreenAfterStalledScreens(Host& host, sandbox::SandboxServer& server) {
+    const double alone = millisecondsToFirstPage(host);
+    for (int i = 0; i < 300; ++i)
+        server.scriptNextReply("/CarServices/PreCarServices",
+                               sandbox::ScriptedReply::reply(200, R"({"status": true})").delayedBy(std::chrono::minutes(2)));
+    for (int round = 0; round < 300; ++round) {
+        host.nav->pushViewController(quil::makeCarFilter(), false);
+        RunLoop::main().runOnce();  // the filter's request goes out while it is shown
+        host.nav->popViewController(false);
+    }
+    const double afterStalled = millisecondsToFirstPage(host);
+    server.clearScripts();
+    std::printf("car home first page: %.1f ms alone, %.1f ms after 300 filters left while their server stalls\n",
+                alone, afterStalled);
+}
+
 }  // namespace
 
 int main() {
@@ -180,7 +212,8 @@ int main() {
 
     LoopbackBench::printMedianRatio(
         "car home to visible logos vs libcurl multi", [&] { openCarHome(host); },
-        [&] { plainCurlMulti(categoriesURL, imageURLs); }, 30);
+        [&] { plainCurlMulti(categoriesURL, imageURLs); }, 80);
     peakCellsScrollingAllPages(host);
+    liveScreenAfterStalledScreens(host, server);
     return 0;
 }

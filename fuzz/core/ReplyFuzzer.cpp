@@ -1,13 +1,28 @@
-// Feeds arbitrary replies to the HTTP client's reply handler and to the strict record decoding:
-// no crash, no leak, a completion at most once, and every decoded record encodes and decodes back
-// to the same text.
+// Feeds arbitrary replies to the HTTP client's reply handler and to the strict decoding of every
+// record a screen reads from a reply: no crash, no leak, a completion at most once, and every
+// decoded record encodes and decodes back to the same text.
 #include "quil/core/APICLient.h"
 #include "quil/core/APIError.h"
+#include "quil/core/json/JsonDocument.h"
 #include "quil/core/records/CitiesModel.h"
 #include "quil/core/records/Governerate.h"
 #include "quil/core/records/ServiceBranch.h"
 #include "quil/core/records/ServiceContacts.h"
 #include "quil/core/enums/QUILModulesEnum.h"
+
+#include "quil/car/filter/CarFilterModel.h"
+#include "quil/car/home/CarProviderModel.h"
+#include "quil/car/provider-list/CarProviderListModel.h"
+#include "quil/car/provider-page/CarDetailsModel.h"
+#include "quil/home/categories/CategoriesModel.h"
+#include "quil/home/home/AuthenticationModel.h"
+#include "quil/home/services/ServicesModel.h"
+#include "quil/instalments/cart/CartListModel.h"
+#include "quil/instalments/package-details/PackageModel.h"
+#include "quil/instalments/plans/InstallmentValuesModel.h"
+#include "quil/wedding/filter/WeddingFilterModel.h"
+#include "quil/wedding/home/WeddingProviderModel.h"
+#include "quil/wedding/provider-list/WeddingProviderListModel.h"
 
 #include "platform/foundation/Console.h"
 
@@ -56,19 +71,71 @@ void require(bool condition) {
 }
 
 template <typename T>
-void checkRoundTrip(std::string_view body) {
-    std::string error;
-    std::optional<T> decoded = JsonCoding::decode<T>(body, error);
+void checkRoundTrip(std::optional<T> decoded, const std::string& error) {
     if (!decoded) {
         require(!error.empty());
         return;
     }
     std::optional<std::string> text = JsonCoding::encode(*decoded);
     require(text.has_value());
-    std::optional<T> again = JsonCoding::decode<T>(*text, error);
+    std::string againError;
+    std::optional<T> again = JsonCoding::decode<T>(*text, againError);
     require(again.has_value());
     require(JsonCoding::encode(*again) == text);
 }
+
+// Decodes a parsed reply as T, then checks the round trip.
+template <typename T>
+void checkDecoding(std::optional<JsonNode> root) {
+    std::string error = "not JSON";
+    std::optional<T> decoded;
+    if (root) decoded = JsonCoding::decode<T>(*root, error);
+    checkRoundTrip<T>(std::move(decoded), error);
+}
+
+// The reply handler as a screen asking for T uses it.
+template <typename T>
+void checkHandling(const DataResponse& response) {
+    int completions = 0;
+    APICLient::handleReply<T>(response, [&completions](Result<T> result) {
+        ++completions;
+        if (result.isFailure()) require(!result.error().code.has_value());
+    });
+    require(completions <= 1);
+    if (response.isCancelled()) require(completions == 0);
+}
+
+struct Record {
+    void (*decoding)(std::optional<JsonNode> root);
+    void (*handling)(const DataResponse& response);
+};
+
+template <typename T>
+constexpr Record record() {
+    return Record{&checkDecoding<T>, &checkHandling<T>};
+}
+
+// Every record a screen decodes from a reply, one line each. Each has seeds taken from the
+// sandbox's replies in fuzz/core/replies/<name>/ (scripts/fuzz passes every folder there).
+constexpr Record records[] = {
+    record<FuzzReply>(),
+    record<CitiesModel>(),
+    record<std::vector<APIError>>(),
+    record<AuthenticationModel>(),
+    record<ServicesModel>(),
+    record<CategoriesModel>(),
+    record<CartListModel>(),
+    record<InstallmentValuesModel>(),
+    record<PackageModel>(),
+    record<CarProviderModel>(),
+    record<CarProviderListModel>(),
+    record<CarFilterModel>(),
+    record<CarDetailsModel>(),
+    record<WeddingProviderModel>(),
+    record<WeddingProviderListModel>(),
+    record<WeddingFilterModel>(),
+};
+constexpr std::size_t recordCount = sizeof records / sizeof records[0];
 
 // Input: byte 0 selects method and transport error, bytes 1-2 the status (0xFFFF: none), then
 // header lines up to an empty line, then the body.
@@ -115,16 +182,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const DataResponse response = responseFrom(input);
 
-    int completions = 0;
-    APICLient::handleReply<FuzzReply>(response, [&completions](Result<FuzzReply> result) {
-        ++completions;
-        if (result.isFailure()) require(!result.error().code.has_value());
-    });
-    require(completions <= 1);
-    if (response.isCancelled()) require(completions == 0);
+    // The reply handler with one record, chosen by the high bits of the input's first byte (the
+    // handler's paths do not depend on the record; its decoding is checked for all below).
+    const std::size_t chosen = input.empty() ? 0 : (static_cast<unsigned char>(input[0]) >> 4) % recordCount;
+    records[chosen].handling(response);
 
-    checkRoundTrip<FuzzReply>(response.body);
-    checkRoundTrip<CitiesModel>(response.body);
-    checkRoundTrip<std::vector<APIError>>(response.body);
+    // Every record's decoding of the one parsed body.
+    std::string error;
+    std::optional<JsonDocument> document = JsonDocument::parse(response.body, error);
+    for (const Record& each : records) each.decoding(document ? std::optional<JsonNode>(document->root()) : std::nullopt);
     return 0;
 }

@@ -59,6 +59,7 @@ UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) 
 void UserDefaults::moveTo(std::filesystem::path file) {
     std::lock_guard lock(mutex_);
     file_ = std::move(file);
+    writeFailureLogged_ = false;
     load();
 }
 
@@ -108,7 +109,13 @@ void UserDefaults::setAsideBadFile(const std::string& problem) {
           error ? "could not move them aside" : "kept them as " + aside.string());
 }
 
-bool UserDefaults::write() const { return DurableFile::replace(file_, DefaultsDocument::serialise(values_)); }
+bool UserDefaults::write() {
+    const bool written = DurableFile::replace(file_, DefaultsDocument::serialise(values_));
+    if (!written && !writeFailureLogged_)
+        print("UserDefaults: cannot save the settings to", file_.string() + "; they are kept in memory until the host exits");
+    writeFailureLogged_ = !written;
+    return written;
+}
 
 std::optional<DefaultsValue> UserDefaults::object(const std::string& key) const {
     std::lock_guard lock(mutex_);

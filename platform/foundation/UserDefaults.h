@@ -17,7 +17,8 @@ namespace quil_platform {
 // A missing file starts an empty store. A file that cannot be read as settings (not JSON, not an
 // object, nested too deeply, too large) never stops the host either: the store starts from the
 // defaults, the file is kept aside as "<file>.bad" and one line is logged. Failures to write keep
-// the values in memory and are reported by `synchronize`.
+// the values in memory while the process runs, are reported by `synchronize`, and log one line
+// (the file's path, never a value) at the first failure after a success.
 class UserDefaults {
 public:
     // The store in the storage directory: `$XDG_CONFIG_HOME/quil`, else `~/.config/quil`, else a
@@ -54,12 +55,13 @@ private:
     void load();
     std::optional<std::map<std::string, DefaultsValue>> readValues(std::string& problem) const;
     void setAsideBadFile(const std::string& problem);
-    bool write() const;
+    bool write();
     void moveTo(std::filesystem::path file);
 
     mutable std::mutex mutex_;
     std::filesystem::path file_;
     std::map<std::string, DefaultsValue> values_;
+    bool writeFailureLogged_ = false;
 };
 
 }  // namespace quil_platform

@@ -35,9 +35,9 @@ CurlMultiDriver::~CurlMultiDriver() {
 }
 
 bool CurlMultiDriver::add(CURL* easy, std::chrono::milliseconds stallTimeout, Clock::time_point deadline,
-                          Finished finished) {
+                          Finished finished, Abandoned abandoned) {
     if (multi_ == nullptr || curl_multi_add_handle(multi_, easy) != CURLM_OK) return false;
-    transfers_[easy] = Transfer{std::move(finished), stallTimeout, Clock::now(), deadline, 0};
+    transfers_[easy] = Transfer{std::move(finished), std::move(abandoned), stallTimeout, Clock::now(), deadline, 0};
     return true;
 }
 
@@ -47,6 +47,7 @@ void CurlMultiDriver::remove(CURL* easy) {
 
 void CurlMultiDriver::perform() {
     if (transfers_.empty()) return;
+    finishAbandoned();
     int running = 0;
     curl_multi_perform(multi_, &running);
     harvestFinished();
@@ -83,6 +84,13 @@ void CurlMultiDriver::finishStalledOrLate() {
         if (now - transfer.lastProgress >= transfer.stallTimeout || now >= transfer.deadline) overdue.push_back(easy);
     }
     for (CURL* easy : overdue) finish(easy, CURLE_OPERATION_TIMEDOUT);
+}
+
+void CurlMultiDriver::finishAbandoned() {
+    std::vector<CURL*> abandoned;
+    for (const auto& [easy, transfer] : transfers_)
+        if (transfer.abandoned && transfer.abandoned()) abandoned.push_back(easy);
+    for (CURL* easy : abandoned) finish(easy, CURLE_ABORTED_BY_CALLBACK);
 }
 
 void CurlMultiDriver::finish(CURL* easy, CURLcode code) {

@@ -24,6 +24,8 @@ class CurlMultiDriver : public RunLoopSource {
 public:
     using Clock = std::chrono::steady_clock;
     using Finished = std::function<void(CURLcode)>;
+    // True once nobody will read the transfer's reply.
+    using Abandoned = std::function<bool()>;
 
     static std::shared_ptr<CurlMultiDriver> forLoop(RunLoop& loop);
 
@@ -37,7 +39,10 @@ public:
     // Starts the transfer. `finished` runs inside perform() once it ends, or with
     // CURLE_OPERATION_TIMEDOUT once it has moved no byte for `stallTimeout` or `deadline` has
     // passed; the handle has left the multi handle by then.
-    bool add(CURL* easy, std::chrono::milliseconds stallTimeout, Clock::time_point deadline, Finished finished);
+    // An `abandoned` transfer is ended at the start of the next perform(), before curl hands out
+    // connections, with CURLE_ABORTED_BY_CALLBACK: it holds no connection slot meanwhile.
+    bool add(CURL* easy, std::chrono::milliseconds stallTimeout, Clock::time_point deadline, Finished finished,
+             Abandoned abandoned = {});
     // Stops the transfer; its `finished` never runs.
     void remove(CURL* easy);
 
@@ -51,6 +56,7 @@ public:
 private:
     struct Transfer {
         Finished finished;
+        Abandoned abandoned;
         std::chrono::milliseconds stallTimeout;
         Clock::time_point lastProgress;
         Clock::time_point deadline;
@@ -59,6 +65,7 @@ private:
 
     void harvestFinished();
     void finishStalledOrLate();
+    void finishAbandoned();
     void finish(CURL* easy, CURLcode code);
     std::optional<Clock::time_point> nearestDeadline() const;
     static curl_off_t bytesMoved(CURL* easy);

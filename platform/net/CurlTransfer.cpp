@@ -84,6 +84,8 @@ void CurlTransfer::configure(const URLRequest& request, Limits limits) {
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &CurlTransfer::onPrerequest);
+    curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
     setMethodAndBody(request);
 }
 
@@ -117,6 +119,13 @@ std::size_t CurlTransfer::onHeader(char* data, std::size_t size, std::size_t cou
     return accepted ? size * count : 0;  // 0 makes curl end the transfer with a write error
 }
 
+int CurlTransfer::onPrerequest(void* self, char*, char*, int, int) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    if (++transfer.sends_ <= maximumSends) return CURL_PREREQFUNC_OK;
+    transfer.retriesExhausted_ = true;
+    return CURL_PREREQFUNC_ABORT;
+}
+
 bool CurlTransfer::receiveHeaderLine(std::string_view line) {
     const bool statusLine = line.starts_with("HTTP/");
     if (statusLine) {
@@ -146,6 +155,7 @@ NetworkError CurlTransfer::errorFor(CURLcode code) const {
                                     (code == CURLE_RECV_ERROR && detail.find("response headers") != std::string::npos);
     if (headersTooLarge_ || curlRefusedHeaders)
         return NetworkError(Kind::invalidResponse, "reply headers larger than the limit");
+    if (retriesExhausted_) return NetworkError(Kind::connectionLost, "the connection was lost again on the retry");
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT: return NetworkError(Kind::timedOut, detail);
         case CURLE_COULDNT_CONNECT:

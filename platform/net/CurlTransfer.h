@@ -24,6 +24,10 @@ public:
     static constexpr std::size_t maximumHeaderBytes = 64 * 1024;
     static constexpr std::size_t maximumHeaderLines = 500;
 
+    // How many times one request may go out: curl sends it again when a reused connection turns
+    // out dead, once per idle connection it holds; one retry is enough, more would repeat a tap.
+    static constexpr int maximumSends = 2;
+
     struct Limits {
         std::chrono::milliseconds timeout;
         std::size_t maximumBodySize;
@@ -52,6 +56,7 @@ private:
 
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
+    static int onPrerequest(void* self, char* address, char* localAddress, int port, int localPort);
 
     std::shared_ptr<CurlHandlePool> pool_;
     CURL* easy_ = nullptr;
@@ -60,6 +65,8 @@ private:
     std::size_t maximumBodySize_ = 0;
     bool bodyTooLarge_ = false;
     bool headersTooLarge_ = false;
+    int sends_ = 0;
+    bool retriesExhausted_ = false;
     std::size_t headerBytes_ = 0;
     std::size_t headerLines_ = 0;
     std::string body_;

@@ -38,7 +38,13 @@ struct HTTPSession::Task {
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - startedAt);
     }
 
+    bool isFor(const Receiver& other) const {
+        return receiver && !receiver->owner_before(other) && !other.owner_before(*receiver);
+    }
+    bool receiverGone() const { return receiver && receiver->expired(); }
+
     TaskId id;
+    std::optional<Receiver> receiver;
     // Its `request` stays the request as the caller made it.
     DataResponse response;
     Completion completion;
@@ -62,8 +68,17 @@ HTTPSession::HTTPSession(RunLoop& loop)
 HTTPSession::~HTTPSession() { cancelAll(); }
 
 HTTPSession::TaskId HTTPSession::dataTask(URLRequest request, Completion completion) {
+    return startTask(std::move(request), std::nullopt, std::move(completion));
+}
+
+HTTPSession::TaskId HTTPSession::dataTask(URLRequest request, Receiver receiver, Completion completion) {
+    return startTask(std::move(request), std::move(receiver), std::move(completion));
+}
+
+HTTPSession::TaskId HTTPSession::startTask(URLRequest request, std::optional<Receiver> receiver, Completion completion) {
     const TaskId id = nextId_++;
     auto task = std::make_shared<Task>(id, std::move(request), std::move(completion));
+    task->receiver = std::move(receiver);
     task->response.start = std::chrono::system_clock::now();
     task->deadline = task->startedAt + resourceTimeoutOverride_.value_or(timeoutIntervalForResource);
     tasks_->emplace(id, task);
@@ -88,7 +103,10 @@ void HTTPSession::startTransfer(const std::shared_ptr<Task>& task) {
     }
     CURL* easy = transfer->handle();
     task->transfer = std::move(transfer);
-    if (!driver_->add(easy, timeout, task->deadline, [this, task](CURLcode code) { transferEnded(task, code); })) {
+    CurlMultiDriver::Abandoned abandoned;
+    if (task->receiver) abandoned = [receiver = *task->receiver] { return receiver.expired(); };
+    if (!driver_->add(easy, timeout, task->deadline, [this, task](CURLcode code) { transferEnded(task, code); },
+                      std::move(abandoned))) {
         task->transfer.reset();
         task->response.error = NetworkError(NetworkError::Kind::other, "cannot start the transfer");
         queueDelivery(task);
@@ -96,6 +114,12 @@ void HTTPSession::startTransfer(const std::shared_ptr<Task>& task) {
 }
 
 void HTTPSession::transferEnded(const std::shared_ptr<Task>& task, int code) {
+    if (task->receiverGone()) {  // nobody reads the reply: it ends as cancelled, whatever came
+        task->transfer.reset();
+        task->cancelled = true;
+        queueDelivery(task);
+        return;
+    }
     task->transfer->complete(static_cast<CURLcode>(code), task->response);
     const std::optional<std::string> location = code == CURLE_OK ? task->transfer->redirectURL() : std::nullopt;
     task->transfer.reset();
@@ -104,6 +128,10 @@ void HTTPSession::transferEnded(const std::shared_ptr<Task>& task, int code) {
 }
 
 bool HTTPSession::followRedirect(const std::shared_ptr<Task>& task, int status, const std::string& location) {
+    if (RedirectRule::refuses(task->current(), status, location)) {
+        task->clearReply(NetworkError(NetworkError::Kind::other, "redirect to another origin with a request body refused"));
+        return false;
+    }
     std::optional<URLRequest> next = RedirectRule::next(task->current(), status, location);
     if (!next) return false;
     if (++task->redirects > RedirectRule::maximumRedirects) {
@@ -146,6 +174,12 @@ void HTTPSession::cancel(TaskId id) {
 void HTTPSession::cancelAll() {
     const TaskTable tasks = *tasks_;
     for (const auto& entry : tasks) cancelTask(entry.second);
+}
+
+void HTTPSession::cancelTasksOf(const Receiver& receiver) {
+    const TaskTable tasks = *tasks_;
+    for (const auto& entry : tasks)
+        if (entry.second->isFor(receiver)) cancelTask(entry.second);
 }
 
 std::size_t HTTPSession::tasksInFlight() const { return tasks_->size(); }

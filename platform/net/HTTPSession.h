@@ -24,6 +24,8 @@ class HTTPSession {
 public:
     using TaskId = std::uint64_t;
     using Completion = std::function<void(DataResponse)>;
+    // Whoever reads a request's reply (a screen's interactor). Held weakly.
+    using Receiver = std::weak_ptr<const void>;
 
     static constexpr std::size_t maximumBodySize = 64 * 1024 * 1024;
     // The longest a request may take as a whole, redirects included, however steadily its reply
@@ -42,9 +44,15 @@ public:
     HTTPSession& operator=(const HTTPSession&) = delete;
 
     TaskId dataTask(URLRequest request, Completion completion);
+    // The same for a reply that only `receiver` reads: once the receiver is gone, the request
+    // stops holding its connection slot (checked every loop turn) and ends as cancelled, so a
+    // request nobody will read never keeps a live one waiting.
+    TaskId dataTask(URLRequest request, Receiver receiver, Completion completion);
     // The task's completion, if it has not run yet, gets the cancelled error instead of any reply.
     void cancel(TaskId id);
     void cancelAll();
+    // Cancels the tasks sent for `receiver` and no other.
+    void cancelTasksOf(const Receiver& receiver);
     // Transfers running plus completions not yet delivered.
     std::size_t tasksInFlight() const;
     // Transfers still on the wire (the rest of tasksInFlight() are replies queued on the loop).
@@ -61,6 +69,7 @@ private:
     struct Task;
     using TaskTable = std::map<TaskId, std::shared_ptr<Task>>;
 
+    TaskId startTask(URLRequest request, std::optional<Receiver> receiver, Completion completion);
     void startTransfer(const std::shared_ptr<Task>& task);
     void transferEnded(const std::shared_ptr<Task>& task, int code);
     // Starts the next hop of a redirect; false when the reply is final (or one hop too many).

@@ -26,6 +26,10 @@ bool continuesAsGet(const URLRequest& request, int status) {
     return (status == 301 || status == 302) && request.method == HTTPMethod::POST;
 }
 
+bool carriesBody(const URLRequest& request) {
+    return !request.body.empty() || (request.method != HTTPMethod::GET && request.method != HTTPMethod::HEAD);
+}
+
 }  // namespace
 
 bool RedirectRule::sameOrigin(const URL& a, const URL& b) {
@@ -50,6 +54,11 @@ std::optional<URLRequest> RedirectRule::next(const URLRequest& current, int stat
         next.removeValue("Content-Type");
     }
     return next;
+}
+
+bool RedirectRule::refuses(const URLRequest& current, int status, std::string_view location) {
+    const std::optional<URLRequest> following = next(current, status, location);
+    return following && !sameOrigin(current.url, following->url) && carriesBody(*following);
 }
 
 }  // namespace quil_platform

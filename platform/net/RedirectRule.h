@@ -19,6 +19,12 @@ public:
     // scheme, host or port changes.
     static std::optional<URLRequest> next(const URLRequest& current, int status, std::string_view location);
 
+    // Whether the redirect must not be followed at all: the next request would carry a body, or a
+    // method that sends one, to another origin (a 307 or 308 after a POST, a 301 after a PUT).
+    // Only 303, and a 301 or 302 that turns a POST into a bodiless GET, leave an origin with a
+    // request that had a body; a GET or HEAD follows anywhere, without its credentials.
+    static bool refuses(const URLRequest& current, int status, std::string_view location);
+
     static bool sameOrigin(const URL& a, const URL& b);
 };
 

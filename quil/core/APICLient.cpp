@@ -106,9 +106,17 @@ void APICLient::executeRequest(const Parameters& params, const APIRouter& mapTo,
     }
     URLRequest request = std::move(built).value();
     ParameterEncoding::encodeURL(request, params);
-    HTTPSession::shared().dataTask(std::move(request), [delivery = std::move(delivery)](DataResponse response) {
-        handleReply(response, delivery);
-    });
+    std::optional<HTTPSession::Receiver> receiver = delivery.receiver;
+    auto completion = [delivery = std::move(delivery)](DataResponse response) { handleReply(response, delivery); };
+    if (receiver) {
+        HTTPSession::shared().dataTask(std::move(request), std::move(*receiver), std::move(completion));
+    } else {
+        HTTPSession::shared().dataTask(std::move(request), std::move(completion));
+    }
+}
+
+void APICLient::stopRequestsOf(const std::shared_ptr<const void>& receiver) {
+    HTTPSession::shared().cancelTasksOf(receiver);
 }
 
 void APICLient::handleReply(const DataResponse& response, const ReplyDelivery& delivery) {

@@ -33,6 +33,8 @@ public:
         // false, with `error` set and nothing called, when it does not decode.
         std::function<bool(JsonNode reply, std::string& error)> deliverDecoded;
         std::function<void(CustomError)> deliverFailure;
+        // Who reads the reply, when the caller named one: once it is gone the request stops.
+        std::optional<std::weak_ptr<const void>> receiver;
     };
 
     APICLient() = default;
@@ -40,6 +42,9 @@ public:
 
     // Cancels every request of the shared session whose completion has not run yet.
     virtual void stopTheDamnRequests();
+
+    // Cancels the requests sent for `receiver` and no other; their completions never run.
+    virtual void stopRequestsOf(const std::shared_ptr<const void>& receiver);
 
     // `methodType` has no effect: the endpoint decides the method.
     template <typename T>
@@ -51,6 +56,17 @@ public:
     template <typename T>
     void executeQuery(const Parameters& params, const APIRouter& mapTo, std::function<void(Result<T>)> completion) {
         executeQuery<T>(params, mapTo, HTTPMethod::POST, std::move(completion));
+    }
+
+    // The same for a reply that only `receiver` (the calling interactor) reads: once the receiver
+    // is gone the request stops holding a connection and its completion never runs, as it would
+    // find nobody anyway. Screens pass themselves so leaving them frees the connections.
+    template <typename T, typename Receiver>
+    void executeQuery(const Parameters& params, const APIRouter& mapTo, const std::weak_ptr<Receiver>& receiver,
+                      std::function<void(Result<T>)> completion) {
+        ReplyDelivery delivery = makeDelivery<T>(std::move(completion));
+        delivery.receiver = std::weak_ptr<const void>(receiver);
+        executeRequest(params, mapTo, std::move(delivery));
     }
 
     // The value's JSON text; no value when it cannot be encoded.
@@ -76,7 +92,7 @@ public:
                 (*shared)(Result<T>::success(std::move(*model)));
                 return true;
             },
-            [shared](CustomError error) { (*shared)(Result<T>::failure(std::move(error))); }};
+            [shared](CustomError error) { (*shared)(Result<T>::failure(std::move(error))); }, std::nullopt};
     }
 
 protected:

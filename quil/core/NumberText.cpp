@@ -132,6 +132,7 @@ double NumberText::typedAmount(std::string_view text) {
         if (!digitAfter) checked += '0';
     }
     if (!isPlainDecimal(checked, wholeStart, wholeEnd)) return 0;
+    if (checked[0] == '-') return 0;  // an amount a person types is never negative
     const char* first = checked.data() + (checked[0] == '+' ? 1 : 0);
     const char* last = checked.data() + checked.size();
     double amount = 0;

@@ -26,9 +26,10 @@ public:
     // grouping in every language; "" for a value that is not finite.
     static std::string plainDecimal(double value);
 
-    // A typed amount: Arabic-Indic digits read as Western ones, then only [+-]digits[.digits]
+    // A typed amount: Arabic-Indic digits read as Western ones, then only [+]digits[.digits]
     // (also ".5" and "5.") is a number. Anything else ("inf", "nan", hex, exponents, blanks,
-    // grouping commas, letters) and any result that is not finite reads as 0.
+    // grouping commas, letters, a minus sign) and any result that is not finite reads as 0, so an
+    // amount of money a person types is never negative.
     static double typedAmount(std::string_view text);
 
     // A grouped number in Arabic-Indic digits: when `grouped` reads as an optional sign, Western or

@@ -166,6 +166,11 @@ void SandboxServer::scriptNextReply(std::string path, ScriptedReply reply) {
     impl_->scripts[withoutLeadingSlashes(path)].push_back(std::move(reply));
 }
 
+void SandboxServer::clearScripts() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->scripts.clear();
+}
+
 std::vector<RecordedRequest> SandboxServer::requests() const {
     std::lock_guard lock(impl_->mutex);
     return {impl_->recorded.begin(), impl_->recorded.end()};

@@ -35,6 +35,8 @@ public:
     // The next request to `path` (below the API base; a leading "/" does not matter) gets this
     // reply instead of the normal one, bypassing the credential check. Several queue up.
     void scriptNextReply(std::string path, ScriptedReply reply);
+    // Forgets every scripted reply not played yet.
+    void clearScripts();
     // The latest requests received, oldest first: at most `maximumRecordedRequests`, so a
     // long-running sandbox (the demo's) does not grow without bound.
     static constexpr std::size_t maximumRecordedRequests = 256;

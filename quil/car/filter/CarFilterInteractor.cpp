@@ -9,10 +9,12 @@ void CarFilterInteractor::viewDidLoad(const std::shared_ptr<CarFilterInteractorO
     presenter_ = presenter;
 }
 
+void CarFilterInteractor::stopRequests() { APICLient().stopRequestsOf(shared_from_this()); }
+
 void CarFilterInteractor::getPreFilter(int catId) {
     std::weak_ptr<CarFilterInteractor> weakSelf = weak_from_this();
     APICLient().executeQuery<CarFilterModel>({{"MainCategoryId", catId}}, APIRouter::preCarServices(),
-                                             [weakSelf](Result<CarFilterModel> result) {
+                                             weakSelf, [weakSelf](Result<CarFilterModel> result) {
                                                  // A module that is gone drops its late reply.
                                                  auto self = weakSelf.lock();
                                                  if (!self) return;

@@ -15,6 +15,7 @@ public:
     void viewDidLoad(const std::shared_ptr<CarFilterInteractorOutputProtocol>& presenter) override;
     // GET "CarServices/PreCarServices" with "MainCategoryId" only.
     void getPreFilter(int catId = carMainCategoryId) override;
+    void stopRequests() override;
 
 private:
     std::weak_ptr<CarFilterInteractorOutputProtocol> presenter_;

@@ -27,6 +27,8 @@ void CarFilterPresenter::viewDidLoad() {
     interactor_->getPreFilter(carMainCategoryId);
 }
 
+void CarFilterPresenter::stopRequests() { interactor_->stopRequests(); }
+
 void CarFilterPresenter::fiterPressed(const CarFilterIds& ids) {
     CarProvidersListArguments arguments;
     arguments.from = FromPage::Filter;

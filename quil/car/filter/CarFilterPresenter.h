@@ -28,6 +28,7 @@ public:
 
     void viewDidLoad() override;
     void fiterPressed(const CarFilterIds& ids) override;
+    void stopRequests() override;
     void preCarService(Result<CarFilterModel> result) override;
 
 private:

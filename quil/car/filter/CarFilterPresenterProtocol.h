@@ -12,6 +12,8 @@ public:
     virtual void viewDidLoad() = 0;
     // Opens the provider list filtered by the chosen ids (any may be absent).
     virtual void fiterPressed(const CarFilterIds& ids) = 0;
+    // Closing the filter: cancels the requests the filter started, and no other.
+    virtual void stopRequests() = 0;
 };
 
 }  // namespace quil

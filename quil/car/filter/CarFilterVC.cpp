@@ -124,10 +124,12 @@ void CarFilterVC::showChoices(const Field& field, void (CarFilterVC::*afterPick)
     std::weak_ptr<CarFilterVC> weakSelf = self();
     list.selectionAction = [weakSelf, &field, afterPick](int index, const std::string& item) {
         auto screen = weakSelf.lock();
-        // A pick without an entry leaves the choice as it was.
-        if (!screen || !((*screen).*field.choices).pick(index, item, (*screen).*field.text, (*screen).*field.selected))
-            return;
-        if (afterPick) ((*screen).*afterPick)();
+        if (!screen) return;
+        // A pick without an entry leaves the choice as it was; the new city's areas are logged
+        // before the city's id.
+        std::function<void()> then;
+        if (afterPick) then = [&screen, afterPick] { ((*screen).*afterPick)(); };
+        ((*screen).*field.choices).pick(index, item, (*screen).*field.text, (*screen).*field.selected, then);
     };
 }
 
@@ -180,6 +182,7 @@ void CarFilterVC::nextBtnPressed(const std::shared_ptr<UIView>&) {
 }
 
 void CarFilterVC::dismissAction(const std::shared_ptr<UIView>&) {
+    if (presenter) presenter->stopRequests();
     if (auto navigation = navigationController()) navigation->popViewController(true);
 }
 

@@ -56,7 +56,7 @@ public:
     // Forgets every choice and empties the fields; the lists stay.
     virtual void clearFilterAction(const std::shared_ptr<UIView>& sender);
     virtual void nextBtnPressed(const std::shared_ptr<UIView>& sender);
-    // Back to the screen that opened the filter.
+    // Cancels the requests the filter started (no other), then goes back to the screen that opened it.
     virtual void dismissAction(const std::shared_ptr<UIView>& sender);
 
     std::weak_ptr<UILabel> errorLbl;

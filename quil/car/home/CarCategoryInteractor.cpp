@@ -18,7 +18,7 @@ void CarCategoryInteractor::getCarCategories(int currentPage, int catId) {
         {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}, {"MainCategoryId", catId}};
     std::weak_ptr<CarCategoryInteractor> weakSelf = weak_from_this();
     client->executeQuery<CarProviderModel>(params, APIRouter::getCarServiceCategories(),
-                                          [weakSelf](Result<CarProviderModel> result) {
+                                          weakSelf, [weakSelf](Result<CarProviderModel> result) {
                                               // A module that is gone drops its late reply.
                                               auto self = weakSelf.lock();
                                               if (!self) return;

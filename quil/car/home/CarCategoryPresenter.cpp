@@ -56,13 +56,18 @@ std::optional<int> CarCategoryPresenter::carProvidersCount(int for_) const {
 }
 
 void CarCategoryPresenter::configureCarProviderCell(CarProviderCellProtocol& cell, int for_, int at) {
-    static const CarProvider none;
-    const CarProvider* found = providerAt(for_, at);
-    const CarProvider& provider = found ? *found : none;
-    cell.setProviderName(provider.name.value_or(""));
-    cell.setImage(provider.logoUrl.value_or(""));
-    cell.setRate(std::to_string(provider.rating));
-    cell.setnoOfBranches(std::to_string(provider.locationCount));
+    const CarProvider* provider = providerAt(for_, at);
+    if (!provider) {  // a position outside the list shows nothing
+        cell.setProviderName("");
+        cell.setImage("");
+        cell.setRate("");
+        cell.setnoOfBranches("");
+        return;
+    }
+    cell.setProviderName(provider->name.value_or(""));
+    cell.setImage(provider->logoUrl.value_or(""));
+    cell.setRate(std::to_string(provider->rating));
+    cell.setnoOfBranches(std::to_string(provider->locationCount));
 }
 
 void CarCategoryPresenter::configureCell(CarCategoryCellProtocol& cell, int at) {
@@ -80,12 +85,12 @@ void CarCategoryPresenter::didItemSelected(int for_, int at) {
 }
 
 void CarCategoryPresenter::viewAllPressed(int for_) {
+    const CarProvidersList* category = categoryAt(for_);
+    if (!category) return;  // no category at that row: nothing to open
     CarProvidersListArguments arguments;
     arguments.from = FromPage::ViewAll;
-    if (const CarProvidersList* category = categoryAt(for_)) {
-        arguments.catId = category->id;
-        arguments.catName = category->name;
-    }
+    arguments.catId = category->id;
+    arguments.catName = category->name;
     router_->navigateToProvierList(arguments);
 }
 

@@ -33,7 +33,7 @@ void CarProvidersListInteractor::carServices(const Parameters& params) { send(pa
 
 void CarProvidersListInteractor::send(const Parameters& params, const APIRouter& endpoint) {
     std::weak_ptr<CarProvidersListInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<CarProviderListModel>(params, endpoint, [weakSelf](Result<CarProviderListModel> result) {
+    APICLient().executeQuery<CarProviderListModel>(params, endpoint, weakSelf, [weakSelf](Result<CarProviderListModel> result) {
         // A module that is gone drops its late reply.
         auto self = weakSelf.lock();
         if (!self) return;

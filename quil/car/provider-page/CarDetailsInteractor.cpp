@@ -12,7 +12,7 @@ void CarDetailsInteractor::viewDidLoad(const std::shared_ptr<CarDetailsInteracto
 
 void CarDetailsInteractor::getCarDetails(const std::string& id) {
     std::weak_ptr<CarDetailsInteractor> weakSelf = weak_from_this();
-    client.executeQuery<CarDetailsModel>({}, APIRouter::getCarDetails(id), [weakSelf](Result<CarDetailsModel> result) {
+    client.executeQuery<CarDetailsModel>({}, APIRouter::getCarDetails(id), weakSelf, [weakSelf](Result<CarDetailsModel> result) {
         // A page that is gone drops its late reply.
         auto self = weakSelf.lock();
         if (!self) return;

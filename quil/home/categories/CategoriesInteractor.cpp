@@ -13,7 +13,7 @@ void CategoriesInteractor::viewDidLoad(const std::shared_ptr<CategoriesInteracto
 void CategoriesInteractor::getCategories() {
     const Parameters params{{"maincategoryId", rawValue(MainCategoriesEnum::Health)}};
     std::weak_ptr<CategoriesInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<CategoriesModel>(params, APIRouter::categories(), [weakSelf](Result<CategoriesModel> result) {
+    APICLient().executeQuery<CategoriesModel>(params, APIRouter::categories(), weakSelf, [weakSelf](Result<CategoriesModel> result) {
         // A module that is gone drops its late reply.
         auto self = weakSelf.lock();
         if (!self) return;

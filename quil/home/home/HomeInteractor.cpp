@@ -15,7 +15,7 @@ void HomeInteractor::viewDidLoad(const std::shared_ptr<HomeInteractorOutputProto
 void HomeInteractor::getServices(const std::string& clientId, const std::string& deviceId) {
     const Parameters params{{"ClientId", clientId}, {"deviceId", deviceId}};
     std::weak_ptr<HomeInteractor> weakSelf = weak_from_this();
-    client_->executeQuery<AuthenticationModel>(params, APIRouter::SDKAuth(), [weakSelf](Result<AuthenticationModel> result) {
+    client_->executeQuery<AuthenticationModel>(params, APIRouter::SDKAuth(), weakSelf, [weakSelf](Result<AuthenticationModel> result) {
         // A module that is gone drops its late reply.
         auto self = weakSelf.lock();
         if (!self) return;

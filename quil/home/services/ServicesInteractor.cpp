@@ -11,7 +11,7 @@ void ServicesInteractor::viewDidLoad(const std::shared_ptr<ServicesInteractorOut
 
 void ServicesInteractor::getServices() {
     std::weak_ptr<ServicesInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<ServicesModel>({}, APIRouter::getServices(), [weakSelf](Result<ServicesModel> result) {
+    APICLient().executeQuery<ServicesModel>({}, APIRouter::getServices(), weakSelf, [weakSelf](Result<ServicesModel> result) {
         // A module that is gone drops its late reply.
         auto self = weakSelf.lock();
         if (!self) return;

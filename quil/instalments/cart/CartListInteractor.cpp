@@ -13,7 +13,7 @@ void CartListInteractor::viewDidLoad(const std::weak_ptr<CartListInteractorOutpu
 void CartListInteractor::getCartList(const std::string& id) {
     const Parameters params{{"cartUID", id}};
     std::weak_ptr<CartListInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<CartListModel>(params, APIRouter::getMyCart(), [weakSelf](Result<CartListModel> result) {
+    APICLient().executeQuery<CartListModel>(params, APIRouter::getMyCart(), weakSelf, [weakSelf](Result<CartListModel> result) {
         auto self = weakSelf.lock();
         if (!self) return;
         if (auto output = self->presenter_.lock()) output->services(result);

@@ -12,7 +12,7 @@ void PackageDetialsInteractor::viewDidLoad(const std::weak_ptr<PackageDetialsInt
 void PackageDetialsInteractor::getPackageDetails(const std::string& id) {
     std::weak_ptr<PackageDetialsInteractor> weakSelf = weak_from_this();
     APICLient().executeQuery<PackageModel>({}, APIRouter::getFinishingPackageDetails(id),
-                                           [weakSelf](Result<PackageModel> result) {
+                                           weakSelf, [weakSelf](Result<PackageModel> result) {
                                                auto self = weakSelf.lock();
                                                if (!self) return;
                                                if (auto output = self->presenter_.lock()) output->details(result);

@@ -29,7 +29,7 @@ void InstallmentsViewModel::getInstallmentLookUp(int type, int categoryId, const
     param = std::move(params);
     std::weak_ptr<InstallmentsViewModel> weakSelf = weak_from_this();
     APICLient().executeQuery<InstallmentValuesModel>(
-        param, APIRouter::installment(), [weakSelf](Result<InstallmentValuesModel> result) {
+        param, APIRouter::installment(), weakSelf, [weakSelf](Result<InstallmentValuesModel> result) {
             if (result.isFailure()) {
                 print(result.error().debugDescription());
                 return;

@@ -31,13 +31,14 @@ std::optional<std::int64_t> DropDownChoices::idAt(int index) const {
 }
 
 bool DropDownChoices::pick(int index, const std::string& item, const std::weak_ptr<UITextField>& field,
-                           std::optional<std::int64_t>& selected) const {
+                           std::optional<std::int64_t>& selected, const std::function<void()>& afterPick) const {
     print("Selected item: " + item + " at index: " + std::to_string(index));
     const std::optional<std::int64_t> id = idAt(index);
     if (!id) return false;
     if (auto shown = field.lock()) shown->setText(item);
-    print("ID==>>>", *id);
     selected = id;
+    if (afterPick) afterPick();
+    print("ID==>>>", *id);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "quil/core/PlatformNames.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,10 +44,10 @@ public:
     // The id of the entry picked at `index`; nothing for an index without an entry.
     std::optional<std::int64_t> idAt(int index) const;
     // The drop-down reported a pick of `item` at `index`: logs it and, when the index has an entry,
-    // shows `item` in `field`, stores the entry's id in `selected` and answers true. An index
-    // without an entry changes nothing.
+    // shows `item` in `field`, stores the entry's id in `selected`, runs `afterPick` (which logs
+    // its own lines before the id's) and answers true. An index without an entry changes nothing.
     bool pick(int index, const std::string& item, const std::weak_ptr<UITextField>& field,
-              std::optional<std::int64_t>& selected) const;
+              std::optional<std::int64_t>& selected, const std::function<void()>& afterPick = {}) const;
     std::size_t count() const { return ids_.size(); }
 
 private:

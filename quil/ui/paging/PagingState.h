@@ -33,6 +33,9 @@ public:
     int pageSize = defaultPageSize;
     // True from the moment a further page is asked for until its reply is handled.
     bool isfeatching = false;
+    // Whether a further page that adds nothing to the held list still calls insertNewRows (with
+    // no rows) before the loading ends; the homes leave it off.
+    bool insertsEmptyPages = false;
 
     // The screen showed its last row. True when the caller must now ask for page `currentPage`;
     // false when a page is loading or the last page is held (the spinner is then hidden).
@@ -124,7 +127,7 @@ std::optional<std::size_t> PagingState::furtherPageArrived(List& list, List data
                          std::make_move_iterator(arrivedEntries->end()));
         appended = kept->size() - oldCount;
         const auto rows = rowsBetween(oldCount, kept->size());
-        if (view && !rows.empty()) view->insertNewRows(rows);
+        if (view && (!rows.empty() || insertsEmptyPages)) view->insertNewRows(rows);
     }
     endFurtherPage(view);
     return appended;

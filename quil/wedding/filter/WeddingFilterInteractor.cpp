@@ -11,10 +11,12 @@ void WeddingFilterInteractor::viewDidLoad(const std::shared_ptr<WeddingFilterInt
     presenter_ = presenter;
 }
 
+void WeddingFilterInteractor::stopRequests() { APICLient().stopRequestsOf(shared_from_this()); }
+
 void WeddingFilterInteractor::getPreFilter() {
     std::weak_ptr<WeddingFilterInteractor> weakSelf = weak_from_this();
     APICLient().executeQuery<WeddingFilterModel>({}, APIRouter::WeddingPreFilter(),
-                                                [weakSelf](Result<WeddingFilterModel> result) {
+                                                weakSelf, [weakSelf](Result<WeddingFilterModel> result) {
                                                     // A module that is gone drops its late reply.
                                                     auto self = weakSelf.lock();
                                                     if (!self) return;

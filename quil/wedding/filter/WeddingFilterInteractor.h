@@ -13,6 +13,7 @@ class WeddingFilterInteractor : public WeddingFilterInteractorProtocol,
 public:
     void viewDidLoad(const std::shared_ptr<WeddingFilterInteractorOutputProtocol>& presenter) override;
     void getPreFilter() override;
+    void stopRequests() override;
 
 private:
     std::weak_ptr<WeddingFilterInteractorOutputProtocol> presenter_;

@@ -26,6 +26,8 @@ void WeddingFilterPresenter::viewDidLoad() {
     interactor_->getPreFilter();
 }
 
+void WeddingFilterPresenter::stopRequests() { interactor_->stopRequests(); }
+
 void WeddingFilterPresenter::fiterPressed(const WeddingFilterChoices& choices) {
     router_->navigateToProvierList(choices);
 }

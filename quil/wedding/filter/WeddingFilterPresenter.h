@@ -28,6 +28,7 @@ public:
 
     void viewDidLoad() override;
     void fiterPressed(const WeddingFilterChoices& choices) override;
+    void stopRequests() override;
 
     // A list absent from the reply reaches the screen as an empty one; a reply without data
     // reaches it not at all.

@@ -1,6 +1,5 @@
 #include "quil/wedding/filter/WeddingFilterVC.h"
 
-#include "quil/core/APICLient.h"
 #include "quil/core/localization/Localized.h"
 #include "quil/ui/AppFontName.h"
 #include "quil/ui/DropDownStyle.h"
@@ -150,7 +149,7 @@ void WeddingFilterVC::clearFIlterBtn(const std::shared_ptr<UIView>&) {
 }
 
 void WeddingFilterVC::dismissBtn(const std::shared_ptr<UIButton>&) {
-    APICLient().stopTheDamnRequests();
+    if (presenter) presenter->stopRequests();
     if (auto navigation = navigationController()) navigation->popViewController(true);
 }
 

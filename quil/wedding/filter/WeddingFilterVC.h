@@ -52,7 +52,7 @@ public:
     virtual void cityDropDownInit();
     virtual void categoryDropDownInit();
 
-    // Cancels every outstanding request, then leaves the screen.
+    // Cancels the requests the filter started (no other), then leaves the screen.
     virtual void dismissBtn(const std::shared_ptr<UIButton>& sender);
     virtual void cityBtnPressed(const std::shared_ptr<UIView>& sender);
     virtual void subCatBtnPressed(const std::shared_ptr<UIView>& sender);

@@ -18,7 +18,7 @@ void WeddingCategoryInteractor::getWeddingCategories(int currentPage, int catId)
         {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}, {"MainCategoryId", catId}};
     std::weak_ptr<WeddingCategoryInteractor> weakSelf = weak_from_this();
     client->executeQuery<WeddingProviderModel>(params, APIRouter::getWeddingServiceCategories(),
-                                              [weakSelf](Result<WeddingProviderModel> result) {
+                                              weakSelf, [weakSelf](Result<WeddingProviderModel> result) {
                                                   // A module that is gone drops its late reply.
                                                   auto self = weakSelf.lock();
                                                   if (!self) return;

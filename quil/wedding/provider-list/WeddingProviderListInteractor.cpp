@@ -33,7 +33,7 @@ void WeddingProviderListInteractor::filter(int currentPage, const WeddingFilterC
 void WeddingProviderListInteractor::weddingServices(const Parameters& params) {
     std::weak_ptr<WeddingProviderListInteractor> weakSelf = weak_from_this();
     APICLient().executeQuery<WeddingProviderListModel>(params, APIRouter::getWeddingProvidersByCategoryId(),
-                                                      [weakSelf](Result<WeddingProviderListModel> result) {
+                                                      weakSelf, [weakSelf](Result<WeddingProviderListModel> result) {
                                                           // A module that is gone drops its late reply.
                                                           auto self = weakSelf.lock();
                                                           if (!self) return;

@@ -34,7 +34,10 @@ WeddingProviderListPresenter::WeddingProviderListPresenter(
       cityID(arguments.cityID),
       view_(view),
       router_(std::move(router)),
-      interactor_(std::move(interactor)) {}
+      interactor_(std::move(interactor)) {
+    // Unlike the homes, the list tells its screen about a further page that added nothing too.
+    insertsEmptyPages = true;
+}
 
 void WeddingProviderListPresenter::viewDidLoad() {
     if (auto view = view_.lock()) view->initalSetup();
@@ -106,10 +109,7 @@ void WeddingProviderListPresenter::weddingServiceProviders(Result<WeddingProvide
     }
     WeddingProviderListModel model = std::move(result).value();
     calculateTotalRecord(model.totalRecords.value_or(0));
-    const std::optional<std::size_t> appended =
-        pageArrived(weddingServiceProviders_, std::move(model.data), model.totalPages, view.get());
-    // Unlike the homes, the list tells its screen about a further page that added nothing too.
-    if (view && appended == std::size_t{0}) view->insertNewRows({});
+    pageArrived(weddingServiceProviders_, std::move(model.data), model.totalPages, view.get());
 }
 
 }  // namespace quil

@@ -110,6 +110,35 @@ TEST_F(UserDefaultsTest, AnUnwritableLocationKeepsValuesInMemoryAndSynchronizeSa
     EXPECT_EQ(UserDefaults(file_).string("x"), "text with invalid UTF-8 \xEF\xBF\xBD");
 }
 
+TEST_F(UserDefaultsTest, SettingsThatCannotBeSavedLogOneLineWithoutAValue) {
+    directory_.write("blocker", "a file where a folder should be");
+    std::filesystem::create_directories(directory_.path() / "folder" / UserDefaults::fileName);
+    const struct {
+        const char* what;
+        std::filesystem::path file;
+    } cases[] = {
+        {"the state folder is a plain file", directory_.path() / "blocker" / UserDefaults::fileName},
+        {"the settings path is a folder", directory_.path() / "folder" / UserDefaults::fileName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> logged;
+        const auto previous = Console::setSink([&logged](std::string_view line) { logged.emplace_back(line); });
+        {
+            UserDefaults defaults(c.file);
+            defaults.set("secret-value", "token");
+            defaults.set("ar", "language");
+            defaults.removeObject("language");
+            EXPECT_FALSE(defaults.synchronize());
+            EXPECT_EQ(defaults.string("token"), "secret-value") << "kept in memory";
+        }
+        Console::setSink(previous);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find(c.file.string()), std::string::npos) << logged[0];
+        EXPECT_EQ(logged[0].find("secret-value"), std::string::npos);
+    }
+}
+
 TEST_F(UserDefaultsTest, StandardFollowsTheStorageDirectory) {
     const auto previous = UserDefaults::storageDirectory();
     UserDefaults::setStorageDirectory(directory_.path() / "first");

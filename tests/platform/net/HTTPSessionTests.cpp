@@ -336,6 +336,55 @@ TEST_F(HTTPSessionTest, RedirectMethodsFollowTheStatus) {
     }
 }
 
+// To another origin ("localhost" for "127.0.0.1"), a redirect goes on only when the next request
+// carries no body: every other redirect fails as a transport error and nothing more is sent.
+TEST_F(HTTPSessionTest, ARedirectToAnotherOriginNeverCarriesABody) {
+    struct Case {
+        HTTPMethod method;
+        int status;
+        const char* nextMethod;  // nullptr: refused
+    };
+    const HTTPMethod methods[] = {HTTPMethod::GET, HTTPMethod::HEAD, HTTPMethod::POST, HTTPMethod::PUT,
+                                  HTTPMethod::DELETE_, HTTPMethod::PATCH};
+    const auto expected = [](HTTPMethod method, int status) -> const char* {
+        if (method == HTTPMethod::GET) return "GET";
+        if (method == HTTPMethod::HEAD) return "HEAD";
+        if (status == 303) return "GET";
+        if (method == HTTPMethod::POST && (status == 301 || status == 302)) return "GET";
+        return nullptr;
+    };
+    std::vector<Case> cases;
+    for (HTTPMethod method : methods)
+        for (int status : {301, 302, 303, 307, 308}) cases.push_back({method, status, expected(method, status)});
+
+    const std::string elsewhere = "http://localhost:" + std::to_string(server().port()) + "/sdk/api/v1/landing";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toString(c.method) + " " + std::to_string(c.status));
+        server().clearRequests();
+        server().scriptNextReply("form", sandbox::ScriptedReply::reply(c.status).withHeader("Location", elsewhere));
+        if (c.nextMethod) server().scriptNextReply("landing", sandbox::ScriptedReply::reply(200, "{}"));
+        URLRequest request = apiRequest("form");
+        request.method = c.method;
+        if (c.method != HTTPMethod::GET && c.method != HTTPMethod::HEAD)
+            ParameterEncoding::encodeURL(request, {{"ClientId", "id-1"}, {"deviceId", "device-1"}});
+        const DataResponse response = send(request);
+        const auto requests = server().requests();
+        if (c.nextMethod == nullptr) {
+            ASSERT_TRUE(response.error.has_value());
+            EXPECT_EQ(response.error->kind(), Kind::other);
+            EXPECT_FALSE(response.statusCode.has_value());
+            EXPECT_EQ(requests.size(), 1u) << "nothing may reach the other origin";
+            continue;
+        }
+        EXPECT_EQ(response.statusCode, 200);
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[1].method, c.nextMethod);
+        EXPECT_EQ(requests[1].body, "");
+        EXPECT_EQ(requests[1].header("SDK-Secret"), std::nullopt);
+        EXPECT_EQ(requests[1].header("Authorization"), std::nullopt);
+    }
+}
+
 TEST_F(HTTPSessionTest, ARedirectLoopEndsInATransportError) {
     for (int i = 0; i <= RedirectRule::maximumRedirects; ++i)
         server().scriptNextReply("loop", sandbox::ScriptedReply::reply(302).withHeader("Location", "loop"));

@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <string>
@@ -34,8 +35,11 @@ public:
                 if (count <= 0) return false;
                 received.append(buffer, static_cast<std::size_t>(count));
             }
+            request_ = std::move(received);
             return true;
         }
+        // The head of the request last read ("GET /path HTTP/1.1\r\n...").
+        const std::string& request() const { return request_; }
         bool send(std::string_view bytes) {
             while (!bytes.empty()) {
                 const ssize_t count = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -55,6 +59,7 @@ public:
     private:
         int socket_;
         HostileServer& server_;
+        std::string request_;
     };
     using Behaviour = std::function<void(Connection&)>;
 
@@ -78,6 +83,11 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
+        {
+            // Wakes behaviours blocked reading a connection the client keeps idle.
+            std::lock_guard lock(mutex_);
+            for (int socket : openSockets_) ::shutdown(socket, SHUT_RDWR);
+        }
         ::shutdown(listener_, SHUT_RDWR);
         acceptor_.join();
         ::close(listener_);
@@ -104,9 +114,11 @@ private:
             }
             ++accepted_;
             mostOpen_ = std::max(mostOpen_.load(), ++open_);
+            openSockets_.insert(socket);
             try {
                 workers_.emplace_back([this, socket] { serve(socket); });
             } catch (const std::system_error&) {  // out of threads: the client sees a dropped connection
+                openSockets_.erase(socket);
                 ::close(socket);
                 --open_;
             }
@@ -116,6 +128,10 @@ private:
     void serve(int socket) {
         Connection connection(socket, *this);
         behaviour_(connection);
+        {
+            std::lock_guard lock(mutex_);
+            openSockets_.erase(socket);
+        }
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
         --open_;
@@ -131,6 +147,7 @@ private:
     int port_ = 0;
     std::thread acceptor_;
     std::vector<std::thread> workers_;
+    std::set<int> openSockets_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <filesystem>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "platform/net/Reachability.h"
@@ -87,6 +90,97 @@ TEST_F(HostileServerTest, StalledRequestsQueueBehindAFewConnectionsAndCannotExha
     session().cancelAll();
     drainLoop();
     EXPECT_EQ(ended, 300);
+}
+
+// 300 screens sent a request to a server that never answers and went away: their requests stop
+// holding the host's connections, so a live screen's request reaches the server at once instead of
+// waiting behind them; the gone screens' completions end as cancelled, as nobody reads them.
+TEST_F(HostileServerTest, RequestsOfGoneReceiversFreeTheirConnectionsForALiveOne) {
+    std::atomic<int> liveRequestsSeen{0};
+    HostileServer stalling([&liveRequestsSeen](HostileServer::Connection& connection) {
+        while (connection.readRequest()) {
+            if (!connection.request().starts_with("GET /live ")) {
+                connection.holdUntilStopped();
+                return;
+            }
+            ++liveRequestsSeen;
+            if (!connection.send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}")) return;
+        }
+    });
+    std::vector<Kind> ended;
+    for (int screen = 0; screen < 300; ++screen) {
+        auto receiver = std::make_shared<int>(screen);
+        session().dataTask(URLRequest(*URL::parse(stalling.url("/screen/" + std::to_string(screen)))), receiver,
+                           [&ended](DataResponse response) { ended.push_back(response.error->kind()); });
+        if (screen == 0)
+            RunLoop::main().runUntil([&] { return stalling.mostConnectionsAtOnce() >= 1; }, 10s);
+    }  // every receiver is gone at the end of its turn
+    ASSERT_GE(stalling.connectionsAccepted(), 1);
+
+    auto liveScreen = std::make_shared<int>(0);
+    std::optional<DataResponse> live;
+    session().dataTask(URLRequest(*URL::parse(stalling.url("/live"))), liveScreen,
+                       [&live](DataResponse response) { live = std::move(response); });
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return live.has_value(); }, 20s)) << "queued behind the gone screens";
+    EXPECT_EQ(live->statusCode, 200);
+    EXPECT_EQ(liveRequestsSeen, 1);
+    drainLoop();
+    EXPECT_EQ(ended, std::vector<Kind>(300, Kind::cancelled));
+    EXPECT_EQ(session().tasksInFlight(), 0u);
+}
+
+// A request for a receiver that is still there keeps its place; cancelling by receiver ends only
+// that receiver's requests.
+TEST_F(HostileServerTest, CancellingTheRequestsOfOneReceiverLeavesTheOthers) {
+    HostileServer stalling([](HostileServer::Connection& connection) {
+        if (connection.readRequest()) connection.holdUntilStopped();
+    });
+    auto filter = std::make_shared<int>(1);
+    auto home = std::make_shared<int>(2);
+    std::vector<std::string> ended;
+    const auto record = [&ended](std::string who) {
+        return [&ended, who](DataResponse response) { ended.push_back(who + (response.isCancelled() ? " cancelled" : "")); };
+    };
+    session().dataTask(URLRequest(*URL::parse(stalling.url("/filter"))), filter, record("filter"));
+    session().dataTask(URLRequest(*URL::parse(stalling.url("/home"))), home, record("home"));
+    session().dataTask(URLRequest(*URL::parse(stalling.url("/plain"))), record("plain"));
+    RunLoop::main().runUntil([&] { return stalling.mostConnectionsAtOnce() >= 3; }, 10s);
+    session().cancelTasksOf(filter);
+    RunLoop::main().runUntil([&] { return !ended.empty(); }, 10s);
+    EXPECT_EQ(ended, std::vector<std::string>{"filter cancelled"});
+    EXPECT_EQ(session().transfersRunning(), 2u);
+    session().cancelAll();
+    drainLoop();
+}
+
+// A connection that drops a request is tried once more on another connection, and no more, however
+// many idle connections to the server the session still holds.
+TEST_F(HostileServerTest, ADroppedRequestIsRetriedOnceAtMost) {
+    std::atomic<bool> dropping{false};
+    std::atomic<int> droppedRequests{0};
+    HostileServer flaky([&](HostileServer::Connection& connection) {
+        while (connection.readRequest()) {
+            if (dropping) {
+                ++droppedRequests;
+                return;  // closes the connection without a reply
+            }
+            if (!connection.send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}")) return;
+        }
+    });
+    // Fill the session's pool with idle connections to the server.
+    int answered = 0;
+    for (long i = 0; i < HTTPSession::maximumConnectionsPerHost; ++i)
+        session().dataTask(URLRequest(*URL::parse(flaky.url("/warm"))), [&answered](DataResponse response) {
+            if (response.statusCode == 200) ++answered;
+        });
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return answered == HTTPSession::maximumConnectionsPerHost; }, 10s));
+
+    dropping = true;
+    const DataResponse response = send(URLRequest(*URL::parse(flaky.url("/tap"))));
+    ASSERT_TRUE(response.error.has_value());
+    EXPECT_EQ(response.error->kind(), Kind::connectionLost) << response.error->localizedDescription();
+    EXPECT_GE(droppedRequests, 1);
+    EXPECT_LE(droppedRequests, 2) << "one tap, one retry";
 }
 
 TEST_F(HostileServerTest, OversizedHeadersAreABadServerReply) {

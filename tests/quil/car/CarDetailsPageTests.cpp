@@ -220,9 +220,9 @@ TEST_F(CarDetailsPageTests, PushedAndPoppedTwoHundredTimesNothingOutlivesThePage
         ASSERT_TRUE(pages[index].expired()) << "page of round " << index;
         ASSERT_TRUE(views[index].expired()) << "view of round " << index;
     }
-    // The 200 replies arrive after the pops and are dropped.
+    // Nobody would read the 200 replies: the requests stop before they are sent.
     drainRequestsAndImages();
-    EXPECT_EQ(requestsTo(detailsOfFirst).size(), 23u);
+    EXPECT_EQ(requestsTo(detailsOfFirst).size(), 0u);
 
     // A page that received its reply and built every tab goes with all of them; the tabs' late
     // plan replies are dropped too.

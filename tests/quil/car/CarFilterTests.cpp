@@ -1,5 +1,7 @@
 #include "quil/car/CarScreens.h"
 #include "quil/car/filter/CarFilterVC.h"
+#include "quil/car/home/CarCategoryPresenterProtocol.h"
+#include "quil/car/home/CarCategoryVC.h"
 #include "quil/car/provider-list/CarProvidersListPresenter.h"
 #include "quil/car/provider-list/CarProvidersListVC.h"
 
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -95,8 +98,12 @@ TEST_F(CarFilterTests, TwoEntriesWithOneNamePickTheirOwnIds) {
 
 TEST_F(CarFilterTests, ANewCityRefillsTheAreasAndDropsTheChosenArea) {
     openLoaded();
+    lines.clear();
     pick(&CarFilterVC::cityBtnPressed, *vc->cityDropDown, "Cairo");
     EXPECT_EQ(vc->selectedCityId, 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Selected item: Cairo at index: 0", "AREAS IS : Nasr City",
+                                               "AREAS IS : Maadi", "AREAS IS : Heliopolis", "ID==>>> 1"}))
+        << "the pick, every area of the new city, then the city's id";
     EXPECT_EQ(vc->areaDropDown->dataSource(), (std::vector<std::string>{"Nasr City", "Maadi", "Heliopolis"}));
     pick(&CarFilterVC::areaBtnPressed, *vc->areaDropDown, "Maadi");
     EXPECT_EQ(vc->selectedAreaId, 102);
@@ -180,6 +187,27 @@ TEST_F(CarFilterTests, CloseGoesBackToTheOpeningScreen) {
     openLoaded();
     vc->dismissAction(nullptr);
     EXPECT_EQ(nav->topViewController(), root);
+}
+
+// Closing the filter over a car home still loading its first page: the filter's own request never
+// completes, the home's reply still arrives.
+TEST_F(CarFilterTests, CloseCancelsOnlyTheFiltersRequests) {
+    using namespace std::chrono_literals;
+    server.scriptNextReply(preFilterPath, ScriptedReply::reply(200, R"({"status": true, "data": {}})").delayedBy(2s));
+    server.scriptNextReply("/CarServices/CarServiceCategories",
+                           ScriptedReply::reply(200, R"({"status": true, "totalPages": 1, "data": []})").delayedBy(1s));
+    auto home = std::make_shared<CarCategoryVC>();
+    nav->pushViewController(home, false);
+    open();
+    ASSERT_EQ(HTTPSession::shared().tasksInFlight(), 2u);
+    ASSERT_TRUE(runUntil([&] { return requestsTo(preFilterPath).size() == 1; }));
+    vc->dismissAction(nullptr);
+    EXPECT_EQ(nav->topViewController(), home);
+    ASSERT_TRUE(runUntil([&] { return home->presenter->categoriesCount().has_value(); }))
+        << "the home beneath stays on its placeholders";
+    drainRequestsAndImages();
+    EXPECT_TRUE(vc->cityDropDown->dataSource().empty()) << "the cancelled reply never arrived";
+    EXPECT_EQ(requestsTo(preFilterPath).size(), 1u);
 }
 
 }  // namespace

@@ -211,5 +211,32 @@ TEST_F(CarHomeTests, TheFilterButtonOpensTheFilter) {
     EXPECT_NE(top<CarFilterVC>(), nullptr);
 }
 
+// The texts a card shows, as the presenter's cell calls leave them.
+class RecordingCard : public CarProviderCellProtocol {
+public:
+    void setRate(const std::string& with) override { texts.rate = with; }
+    void setImage(const std::string& with) override { image = with; }
+    void setProviderName(const std::string& with) override { texts.name = with; }
+    void setnoOfBranches(const std::string& with) override { texts.branches = with; }
+    CardTexts texts{"unset", "unset", "unset"};
+    std::string image = "unset";
+};
+
+TEST_F(CarHomeTests, PositionsOutsideTheListsMeanNothing) {
+    openLoaded();
+    struct Case {
+        int row, item;
+    };
+    for (const Case c : {Case{-1, 0}, Case{99, 0}, Case{0, 99}, Case{0, -1}}) {
+        RecordingCard cell;
+        presenter().configureCarProviderCell(cell, c.row, c.item);
+        EXPECT_EQ(cell.texts, (CardTexts{"", "", ""})) << c.row << "," << c.item;
+        EXPECT_EQ(cell.image, "");
+        presenter().didItemSelected(c.row, c.item);
+    }
+    for (int row : {-1, 13}) presenter().viewAllPressed(row);
+    EXPECT_EQ(nav->topViewController(), vc) << "no category, no navigation";
+}
+
 }  // namespace
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/car/CarScreens.h"
 #include "quil/car/filter/CarFilterVC.h"
+#include "quil/car/home/CarCategoryPresenterProtocol.h"
 #include "quil/car/home/CarCategoryVC.h"
 #include "quil/car/provider-list/CarProvidersListVC.h"
 #include "quil/car/provider-page/CarDetailsViewController.h"
@@ -74,6 +75,37 @@ TEST_F(CarScreenLifetimeTests, ALateReplyForAPoppedScreenIsDropped) {
         EXPECT_EQ(count("FROM DID Load"), 0);
         EXPECT_EQ(count("error"), 0);
     }
+}
+
+// 300 filters opened and left while their server stalls: their requests stop holding the host's
+// six connections, so the next screen's first request is not queued behind them (it would wait
+// for their 60 s time-out).
+TEST_F(CarScreenLifetimeTests, ScreensLeftWhileTheirServerStallsDoNotHoldUpTheNextScreen) {
+    const std::string preFilter = "/CarServices/PreCarServices";
+    for (int i = 0; i < 300; ++i)
+        server.scriptNextReply(preFilter, ScriptedReply::reply(200, R"({"status": true})").delayedBy(std::chrono::seconds(70)));
+    ScreenTracker seen;
+    for (int round = 0; round < 300; ++round) {
+        auto filter = makeCarFilter();
+        nav->pushViewController(filter, false);
+        seen.track(filter);
+        // Each filter's request goes out while it is shown; the first surely reaches the server.
+        if (round == 0) {
+            ASSERT_TRUE(runUntil([&] { return !requestsTo(preFilter).empty(); }));
+        } else {
+            RunLoop::main().runOnce();
+        }
+        filter.reset();
+        nav->popViewController(false);
+    }
+
+    auto home = std::make_shared<CarCategoryVC>();
+    nav->pushViewController(home, false);
+    EXPECT_TRUE(runUntil([&] { return home->presenter->categoriesCount().has_value(); }))
+        << "the live screen's request waits behind requests nobody will read";
+    server.clearScripts();
+    nav->popViewController(false);
+    expectReleasedAndRepliesDropped(seen);
 }
 
 }  // namespace

@@ -310,6 +310,32 @@ TEST_F(APICLientTests, ACancelledRequestWhoseReplyIsAlreadyQueuedNeverCompletes)
     EXPECT_EQ(lines[2], "FAILURE ERROR: Request explicitly cancelled.");
 }
 
+// A receiver (an interactor) that goes frees its request's connection without waiting for the
+// reply, and nothing completes; stopping one receiver's requests leaves the others running.
+TEST_F(APICLientTests, RequestsEndWithTheirReceiver) {
+    ScriptedReply stalled = reply(200, R"({"status":true})");
+    stalled.delay = std::chrono::seconds(30);
+    server.scriptNextReply("carts/my-cart", stalled);
+    server.scriptNextReply("carts/my-cart", stalled);
+    std::vector<std::string> completed;
+    auto gone = std::make_shared<int>(1);
+    auto stopped = std::make_shared<int>(2);
+    auto staying = std::make_shared<int>(3);
+    const auto record = [&completed](const char* name) {
+        return [&completed, name](Result<ProbeReply>) { completed.push_back(name); };
+    };
+    client.executeQuery<ProbeReply>({}, APIRouter::getMyCart(), std::weak_ptr<int>(gone), record("gone"));
+    client.executeQuery<ProbeReply>({}, APIRouter::getMyCart(), std::weak_ptr<int>(stopped), record("stopped"));
+    client.executeQuery<ProbeReply>({}, APIRouter::getServices(), std::weak_ptr<int>(staying), record("staying"));
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return server.requests().size() == 3; }, std::chrono::seconds(10)));
+    gone.reset();
+    client.stopRequestsOf(stopped);
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return HTTPSession::shared().tasksInFlight() == 0; },
+                                         std::chrono::seconds(20)))
+        << "the stalled requests still hold their connections";
+    EXPECT_EQ(completed, std::vector<std::string>{"staying"});
+}
+
 TEST_F(APICLientTests, CancellingFromACompletionStopsTheOtherRequests) {
     std::vector<std::string> completed;
     for (const char* name : {"first", "second", "third"}) {

@@ -94,10 +94,8 @@ TEST(NumberTextTest, ATypedAmountReadsOnlyAsPlainDigits) {
     } cases[] = {
         {"1500", 1500},
         {"+12.5", 12.5},
-        {"-3", -3},
         {".5", 0.5},
         {"5.", 5},
-        {"-.25", -0.25},
         {"٨٠٠٠", 8000},
         {"١٢٫٥", 0},   // the Arabic decimal separator is not a point
         {"١2.٥", 12.5},
@@ -115,6 +113,11 @@ TEST(NumberTextTest, ATypedAmountReadsOnlyAsPlainDigits) {
         {"12abc", 0},
         {"1.2.3", 0},
         {"--1", 0},
+        // A typed amount is never negative, in either digit set.
+        {"-3", 0},
+        {"-.25", 0},
+        {"-0", 0},
+        {"-١٠٠٠", 0},
         {"١٢\xff", 0},
         // Too large to be finite.
         {"1" + std::string(400, '0'), 0},

@@ -187,7 +187,7 @@ TEST_F(CategoriesScreenTest, AReplyAfterTheScreenWasPoppedChangesNothing) {
     EXPECT_TRUE(weakCategories.expired());
     EXPECT_TRUE(weakPresenter.expired());
     drain();
-    EXPECT_EQ(requestsTo("/QuilCategories/categories").size(), 1u);
+    EXPECT_EQ(requestsTo("/QuilCategories/categories").size(), 0u);  // nobody would read the reply: it is never sent
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
 

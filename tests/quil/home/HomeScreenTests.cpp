@@ -222,7 +222,7 @@ TEST_F(HomeScreenTest, AReplyAfterTheScreenWasPoppedChangesNothing) {
     EXPECT_TRUE(weakPresenter.expired());
     drain();
 
-    EXPECT_EQ(requestsTo("/SDKAuth/auth").size(), 1u);
+    EXPECT_EQ(requestsTo("/SDKAuth/auth").size(), 0u);  // nobody would read the reply: it is never sent
     EXPECT_FALSE(anyLineContains("result "));
     EXPECT_FALSE(logged("error"));
     EXPECT_EQ(navigation->viewControllers().size(), 1u);

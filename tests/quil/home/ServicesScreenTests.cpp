@@ -229,7 +229,7 @@ TEST_F(ServicesScreenTest, AReplyAfterTheScreenWasPoppedChangesNothing) {
     EXPECT_TRUE(weakServices.expired());
     EXPECT_TRUE(weakPresenter.expired());
     drain();
-    EXPECT_EQ(requestsTo("/QuilCategories/main-categories").size(), 1u);
+    EXPECT_EQ(requestsTo("/QuilCategories/main-categories").size(), 0u);  // nobody would read the reply: it is never sent
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
 

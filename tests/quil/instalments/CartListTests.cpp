@@ -301,7 +301,7 @@ TEST_F(CartListTests, AReplyAfterTheScreenIsGoneIsDropped) {
     EXPECT_TRUE(weakVC.expired());
     EXPECT_TRUE(weakPresenter.expired());
     drain();
-    EXPECT_EQ(requestsTo(cartPath).size(), 1u);
+    EXPECT_EQ(requestsTo(cartPath).size(), 0u);  // nobody would read the reply: it is never sent
     EXPECT_EQ(count("error"), 0);
 }
 

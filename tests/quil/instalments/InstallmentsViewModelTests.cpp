@@ -164,7 +164,7 @@ TEST_F(InstallmentsViewModelTests, AReplyForAViewModelThatIsGoneIsDropped) {
     EXPECT_TRUE(gone.expired());
     drain();
     EXPECT_EQ(bindings, 0);
-    EXPECT_EQ(requestsTo(plansPath).size(), 1u);
+    EXPECT_EQ(requestsTo(plansPath).size(), 0u);  // nobody would read the reply: it is never sent
 }
 
 TEST_F(InstallmentsViewModelTests, StoringPlansBindsAndStoringAnErrorDoesNot) {

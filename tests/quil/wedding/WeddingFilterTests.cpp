@@ -1,6 +1,8 @@
 #include "quil/core/APICLient.h"
 #include "quil/wedding/WeddingScreens.h"
 #include "quil/wedding/filter/WeddingFilterVC.h"
+#include "quil/wedding/home/WeddingCategoryPresenterProtocol.h"
+#include "quil/wedding/home/WeddingCategoryVC.h"
 #include "quil/wedding/home/WeddingProviderModel.h"
 #include "quil/wedding/provider-list/WeddingProvidersListVC.h"
 
@@ -176,22 +178,29 @@ TEST_F(WeddingFilterTests, WithoutListsTheBoxesOpenEmptyAndTheFilterStillOpensTh
     }
 }
 
-TEST_F(WeddingFilterTests, DismissCancelsEveryOutstandingRequestAndLeaves) {
+// Closing the filter over a home that is still loading its first page: the filter's own request
+// never completes, the home's reply still arrives.
+TEST_F(WeddingFilterTests, DismissCancelsOnlyTheFiltersRequestsAndLeaves) {
     server.scriptNextReply(preFilterPath, ScriptedReply::reply(200, R"({"status": true, "data": {}})").delayedBy(2s));
     server.scriptNextReply("/Wedding/WeddingCategoriesWithFeatured",
-                           ScriptedReply::reply(200, R"({"status": true})").delayedBy(2s));
-    bool otherScreensReplyArrived = false;
+                           ScriptedReply::reply(200, R"({"status": true, "totalPages": 1, "data": []})").delayedBy(1s));
+    auto home = std::make_shared<WeddingCategoryVC>();
+    nav->pushViewController(home, false);
+    bool unrelatedReplyArrived = false;
     APICLient().executeQuery<WeddingProviderModel>(
         {}, APIRouter::getWeddingServiceCategories(),
-        [&otherScreensReplyArrived](Result<WeddingProviderModel>) { otherScreensReplyArrived = true; });
+        [&unrelatedReplyArrived](Result<WeddingProviderModel>) { unrelatedReplyArrived = true; });
     open();
-    ASSERT_EQ(HTTPSession::shared().tasksInFlight(), 2u);
+    ASSERT_EQ(HTTPSession::shared().tasksInFlight(), 3u);
+    ASSERT_TRUE(runUntil([&] { return requestsTo(preFilterPath).size() == 1; }));
     buttonTitled(vc->view(), "filter.close")->simulateTap();
-    EXPECT_EQ(nav->topViewController(), root);
-    EXPECT_TRUE(logged("Request is cancelled"));
+    EXPECT_EQ(nav->topViewController(), home);
+    ASSERT_TRUE(runUntil([&] { return home->presenter->categoriesCount().has_value(); }))
+        << "the home beneath stays on its placeholders";
     drainRequestsAndImages();
-    EXPECT_FALSE(otherScreensReplyArrived);
+    EXPECT_TRUE(unrelatedReplyArrived);
     EXPECT_TRUE(vc->cityDropDown->dataSource().empty()) << "the cancelled reply never arrived";
+    EXPECT_EQ(requestsTo(preFilterPath).size(), 1u);
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST_F(WeddingProviderListPresenterTests, AFurtherPageThatBringsNothingStillTell
     reply(page(std::nullopt, 3, 30));
     EXPECT_THAT(journal, ElementsAre("initalSetup", "all page 1 category 4", "count 20 total.count.result", "success",
                                      "spinner", "all page 2 category 4", "count 10 total.count.result",
-                                     "hideSpinner", "insert", "spinner", "all page 3 category 4",
-                                     "count 0 total.count.result", "hideSpinner", "insert"));
+                                     "insert", "hideSpinner", "spinner", "all page 3 category 4",
+                                     "count 0 total.count.result", "insert", "hideSpinner"));
     EXPECT_FALSE(presenter->isfeatching);
     EXPECT_EQ(presenter->serviceCount(), 10);
 }
