@@ -18,7 +18,7 @@ void FinishingCategoryInteractor::viewDidLoad(
 void FinishingCategoryInteractor::getFinishingCategories(int currentPage) {
     const Parameters params{{"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
     std::weak_ptr<FinishingCategoryInteractor> weakSelf = weak_from_this();
-    client->executeQuery<FinishingCategoriesModel>(params, APIRouter::getFinishingCategories(),
+    client->executeQuery<FinishingCategoriesModel>(params, APIRouter::getFinishingCategories(), weakSelf,
                                                    [weakSelf](Result<FinishingCategoriesModel> result) {
                                                        // A module that is gone drops its late reply.
                                                        auto self = weakSelf.lock();

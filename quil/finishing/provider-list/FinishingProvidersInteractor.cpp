@@ -26,7 +26,7 @@ void FinishingProvidersInteractor::search(const std::string& for_, int currentPa
 void FinishingProvidersInteractor::getFinishingServiceProviders(const Parameters& params) {
     std::weak_ptr<FinishingProvidersInteractor> weakSelf = weak_from_this();
     APICLient().executeQuery<FinishingProvidersListModel>(
-        params, APIRouter::getFinishingServiceProvidersByCategoryId(),
+        params, APIRouter::getFinishingServiceProvidersByCategoryId(), weakSelf,
         [weakSelf](Result<FinishingProvidersListModel> result) {
             // A module that is gone drops its late reply.
             auto self = weakSelf.lock();

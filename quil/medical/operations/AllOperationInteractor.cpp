@@ -15,7 +15,7 @@ void AllOperationInteractor::viewDidLoad(const std::shared_ptr<AllOperationInter
 void AllOperationInteractor::getAllOperations(int catId, int currentPage) {
     const Parameters params{{"page", currentPage}, {"pageSize", PagingState::defaultPageSize}, {"id", catId}};
     std::weak_ptr<AllOperationInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<medical::SubCategoryModel>({}, APIRouter::getSubCategoriesList(params),
+    APICLient().executeQuery<medical::SubCategoryModel>({}, APIRouter::getSubCategoriesList(params), weakSelf,
                                                        [weakSelf](Result<medical::SubCategoryModel> result) {
                                                            // A module that is gone drops its late reply.
                                                            auto self = weakSelf.lock();

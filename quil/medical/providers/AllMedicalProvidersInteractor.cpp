@@ -17,7 +17,7 @@ void AllMedicalProvidersInteractor::viewDidLoad(
 void AllMedicalProvidersInteractor::getAllMedicalProviders(int catId, int currentPage) {
     const Parameters params{{"categoryId", catId}, {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
     std::weak_ptr<AllMedicalProvidersInteractor> weakSelf = weak_from_this();
-    client_.executeQuery<CatMedicalProviderModel>({}, APIRouter::SearchMedicalProviderListAutoComplete(params),
+    client_.executeQuery<CatMedicalProviderModel>({}, APIRouter::SearchMedicalProviderListAutoComplete(params), weakSelf,
                                                  [weakSelf](Result<CatMedicalProviderModel> result) {
                                                      // A module that is gone drops its late reply.
                                                      auto self = weakSelf.lock();
