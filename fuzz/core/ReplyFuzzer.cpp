@@ -14,12 +14,16 @@
 #include "quil/car/home/CarProviderModel.h"
 #include "quil/car/provider-list/CarProviderListModel.h"
 #include "quil/car/provider-page/CarDetailsModel.h"
+#include "quil/finishing/home/FinishingCategoriesModel.h"
+#include "quil/finishing/provider-list/FinishingProvidersListModel.h"
 #include "quil/home/categories/CategoriesModel.h"
 #include "quil/home/home/AuthenticationModel.h"
 #include "quil/home/services/ServicesModel.h"
 #include "quil/instalments/cart/CartListModel.h"
 #include "quil/instalments/package-details/PackageModel.h"
 #include "quil/instalments/plans/InstallmentValuesModel.h"
+#include "quil/medical/operations/SubCategoryModel.h"
+#include "quil/medical/providers/CatMedicalProviderModel.h"
 #include "quil/wedding/filter/WeddingFilterModel.h"
 #include "quil/wedding/home/WeddingProviderModel.h"
 #include "quil/wedding/provider-list/WeddingProviderListModel.h"
@@ -134,6 +138,10 @@ constexpr Record records[] = {
     record<WeddingProviderModel>(),
     record<WeddingProviderListModel>(),
     record<WeddingFilterModel>(),
+    record<FinishingCategoriesModel>(),
+    record<FinishingProvidersListModel>(),
+    record<CatMedicalProviderModel>(),
+    record<medical::SubCategoryModel>(),
 };
 constexpr std::size_t recordCount = sizeof records / sizeof records[0];
 
