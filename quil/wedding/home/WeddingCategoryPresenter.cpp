@@ -60,13 +60,18 @@ std::optional<int> WeddingCategoryPresenter::carProvidersCount(int for_) const {
 }
 
 void WeddingCategoryPresenter::configureCarProviderCell(WeddingProviderCellProtocol& cell, int for_, int at) {
-    static const WeddingProvider none;
-    const WeddingProvider* found = providerAt(for_, at);
-    const WeddingProvider& provider = found ? *found : none;
-    cell.setProviderName(provider.name.value_or(""));
-    cell.setImage(provider.logoUrl.value_or(""));
-    cell.setRate(std::to_string(provider.rating));
-    cell.setnoOfBranches(std::to_string(provider.locationCount));
+    const WeddingProvider* provider = providerAt(for_, at);
+    if (!provider) {  // a position outside the list shows nothing
+        cell.setProviderName("");
+        cell.setImage("");
+        cell.setRate("");
+        cell.setnoOfBranches("");
+        return;
+    }
+    cell.setProviderName(provider->name.value_or(""));
+    cell.setImage(provider->logoUrl.value_or(""));
+    cell.setRate(std::to_string(provider->rating));
+    cell.setnoOfBranches(std::to_string(provider->locationCount));
 }
 
 void WeddingCategoryPresenter::configureCell(WeddingCategoryCellProtocol& cell, int at) {
