@@ -98,31 +98,33 @@ ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& wi
 
     Walk walk;
     if (auto view = screen.viewIfLoaded()) collect(view, window.bounds(), walk);
-    // Overlays lie over the screen's views: a shown drop-down (a subview of the window) and the
-    // suggestions of a search field. What they cover is not seen; their entries come after it.
-    Walk dropDown;
-    for (const auto& child : window.subviews())
-        if (dynamic_cast<const DropDown*>(child.get()) != nullptr) collect(child, window.bounds(), dropDown);
-    Walk suggestions;
-    addSuggestions(screen, suggestions);
-    std::vector<CGRect> overlays;
-    for (const auto* overlay : {&dropDown, &suggestions})
-        for (const auto& element : overlay->elements) overlays.push_back(element.frame);
-    for (const auto& child : window.subviews())
-        if (dynamic_cast<const DropDown*>(child.get()) != nullptr && isVisible(*child)) overlays.push_back(windowFrame(*child));
-    std::erase_if(walk.elements, [&overlays](const ScreenElement& element) { return isCovered(element.frame, overlays); });
+    auto overlays = collectOverlays(screen, window);
+    std::erase_if(walk.elements, [&overlays](const ScreenElement& e) { return isCovered(e.frame, overlays.covered); });
 
     Walk bar;
     addNavigationItems(screen, bar);
-    for (auto* part : {&bar, &walk, &dropDown, &suggestions}) sortInReadingOrder(part->elements, rightToLeft);
+    for (auto* part : {&bar, &walk, &overlays.dropDown, &overlays.suggestions})
+        sortInReadingOrder(part->elements, rightToLeft);
     snapshot.elements = std::move(bar.elements);
     snapshot.elements.insert(snapshot.elements.end(), walk.elements.begin(), walk.elements.end());
-    for (const auto& [overlay, heading] : {std::pair{&dropDown, "drop-down"}, std::pair{&suggestions, "suggestions"}}) {
+    for (const auto& [overlay, heading] : {std::pair{&overlays.dropDown, "drop-down"}, std::pair{&overlays.suggestions, "suggestions"}}) {
         if (overlay->elements.empty()) continue;
         snapshot.headings.emplace_back(snapshot.elements.size(), heading);
         snapshot.elements.insert(snapshot.elements.end(), overlay->elements.begin(), overlay->elements.end());
     }
     return snapshot;
+}
+
+ScreenPrinter::Overlays ScreenPrinter::collectOverlays(UIViewController& screen, const UIView& window) {
+    Overlays overlays;
+    for (const auto& child : window.subviews()) {
+        if (dynamic_cast<const DropDown*>(child.get()) == nullptr || !isVisible(*child)) continue;
+        collect(child, window.bounds(), overlays.dropDown);
+        overlays.covered.push_back(windowFrame(*child));
+    }
+    addSuggestions(screen, overlays.suggestions);
+    for (const auto& entry : overlays.suggestions.elements) overlays.covered.push_back(entry.frame);
+    return overlays;
 }
 
 void ScreenPrinter::addNavigationItems(UIViewController& screen, Walk& walk) {

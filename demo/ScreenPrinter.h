@@ -34,6 +34,15 @@ private:
         bool insideCell = false;
     };
 
+    // What lies over the screen's views: a shown drop-down (a subview of the window) and the
+    // suggestions of a search field, and the rectangles they cover.
+    struct Overlays {
+        Walk dropDown;
+        Walk suggestions;
+        std::vector<CGRect> covered;
+    };
+
+    static Overlays collectOverlays(UIViewController& screen, const UIView& window);
     static void addNavigationItems(UIViewController& screen, Walk& walk);
     // The rows of the suggestion lists that the screen's search fields show, as items.
     static void addSuggestions(UIViewController& screen, Walk& walk);
