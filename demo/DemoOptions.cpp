@@ -184,8 +184,8 @@ std::string DemoOptions::usage() {
 Opens the library's entry screen (HomeVC) in a navigation controller and lets you move through the
 screens from the terminal. After every command the screen is printed as text, numbered in reading
 order (right to left in Arabic); a shown drop-down's or suggestion list's entries follow it as a
-block; a tap that changes nothing prints the line (nothing changed). The library's own console lines are
-dimmed at a terminal and start with "log| " otherwise.
+block; a tap that changes nothing prints the line (nothing changed). The library's own console
+lines are dimmed at a terminal and start with "log| " otherwise.
 
 options:
   --server URL     SDK base URL (https://..., or http:// on loopback only, e.g.
