@@ -34,6 +34,13 @@ function(quil_drop_nested_library_sources sources_var)
   set(${sources_var} ${kept} PARENT_SCOPE)
 endfunction()
 
+# Installed shared libraries find the siblings they link in their own folder, wherever the prefix.
+if(APPLE)
+  set(quil_sibling_rpath @loader_path)
+else()
+  set(quil_sibling_rpath $ORIGIN)
+endif()
+
 # quil_add_library(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>]): every .cpp below the
 # calling folder but those of a nested library, as a library of the installed package (static
 # unless BUILD_SHARED_LIBS), also known as QuilFrameWork::<target>. Private dependencies are needed
@@ -49,7 +56,8 @@ function(quil_add_library target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PRIVATE ${QUIL_WARNINGS})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
-                                             VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+                                             VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+                                             INSTALL_RPATH ${quil_sibling_rpath})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   foreach(dependency IN LISTS ARG_PRIVATE_DEPS)
     target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:${dependency}>)

@@ -126,7 +126,7 @@ const std::map<std::string, CommandInterpreter::Handler>& CommandInterpreter::ha
     return table;
 }
 
-void CommandInterpreter::showScreen() {
+void CommandInterpreter::showScreen(const std::optional<std::vector<std::string>>& unlessSameAs) {
     if (!host_.settle()) DemoConsole::show("quil-demo: requests or images still in flight; showing the screen as it is");
     auto screen = host_.visibleScreen();
     if (!screen || !host_.window()) {
@@ -135,7 +135,9 @@ void CommandInterpreter::showScreen() {
     } else {
         screen_ = printer_.capture(*screen, *host_.window());
     }
-    for (const auto& line : screen_.lines()) DemoConsole::show(line);
+    const auto lines = screen_.lines();
+    if (unlessSameAs && lines == *unlessSameAs) return DemoConsole::show(nothingChanged);
+    for (const auto& line : lines) DemoConsole::show(line);
 }
 
 CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line) {
@@ -147,10 +149,13 @@ CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line)
     if (name == "quit" || name == "exit") return Outcome{true, true, ""};
     auto handler = handlers().find(name);
     if (handler == handlers().end()) return failure("unknown command \"" + name + "\" (try help)");
+    const auto linesBefore = screen_.lines();
     Outcome outcome = handler->second(*this, argument);
     if (outcome.succeeded && changesScreen(name)) {
         printOpenedLinks();
-        showScreen();
+        // A tap that changes nothing says so in one line, so a reader stays in step.
+        const bool sayIfUnchanged = name == "tap" && lastOpenedLines_.empty();
+        showScreen(sayIfUnchanged ? std::optional(linesBefore) : std::nullopt);
     }
     return outcome;
 }
@@ -163,8 +168,16 @@ CommandInterpreter::Outcome CommandInterpreter::tap(const std::string& argument)
         element = screen_.element(*number);
         if (element == nullptr) return failure("there is no element " + argument + " on the screen");
     } else {
-        element = screen_.elementShowing(argument);
-        if (element == nullptr) return failure("nothing on the screen shows \"" + argument + "\"");
+        const auto found = screen_.elementsShowing(argument);
+        if (found.empty()) return failure("nothing on the screen shows \"" + argument + "\"");
+        if (found.size() > 1) {
+            std::string list;
+            for (const auto* each : found)
+                list += (list.empty() ? "" : "; ") + std::to_string(screen_.numberOf(*each)) + ". " + describe(*each);
+            return failure("\"" + argument + "\" is part of several elements (" + list +
+                           "): tap one by its number or its whole text");
+        }
+        element = found.front();
     }
     return tapElement(*element);
 }
@@ -375,7 +388,7 @@ CommandInterpreter::Outcome CommandInterpreter::expect(const std::string& argume
 
 void CommandInterpreter::printOpenedLinks() {
     lastOpenedLines_ = openedLinks_.takeNewLines();
-    for (const auto& line : lastOpenedLines_) print(line);
+    for (const auto& line : lastOpenedLines_) DemoConsole::show(line);
 }
 
 }  // namespace demo

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,12 @@ public:
 
     explicit CommandInterpreter(DemoHost& host);
 
+    // The one line printed in place of a screen that a tap left as it was.
+    static constexpr const char* nothingChanged = "(nothing changed)";
+
     // Settles the loop and prints the visible screen; the printed screen is what `tap N` and
-    // `expect` refer to.
-    void showScreen();
+    // `expect` refer to. When it prints as `unlessSameAs`, only the line nothingChanged.
+    void showScreen(const std::optional<std::vector<std::string>>& unlessSameAs = std::nullopt);
     Outcome execute(const std::string& line);
     const ScreenSnapshot& lastScreen() const { return screen_; }
 

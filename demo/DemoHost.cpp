@@ -22,6 +22,8 @@
 #include <exception>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace demo {
 
 using namespace quil_platform;
@@ -54,7 +56,11 @@ bool DemoHost::start(std::string& error) {
         error = "the main bundle folder " + options_.resourcesDirectory.string() + " does not exist";
         return false;
     }
-    if (options_.quiet) DemoConsole::silenceLibrary();
+    if (options_.quiet) {
+        DemoConsole::silenceLibrary();
+    } else {
+        DemoConsole::setLibraryApart(isatty(STDOUT_FILENO) != 0);
+    }
     UserDefaults::setStorageDirectory(options_.stateDirectory);
     Bundle::setMainBundlePath(options_.resourcesDirectory);
     if (!startServer(error)) return false;

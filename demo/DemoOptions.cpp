@@ -182,7 +182,10 @@ std::string DemoOptions::usage() {
     return R"(usage: quil-demo [options]
 
 Opens the library's entry screen (HomeVC) in a navigation controller and lets you move through the
-screens from the terminal. After every command the screen is printed as text.
+screens from the terminal. After every command the screen is printed as text, numbered in reading
+order (right to left in Arabic); a shown drop-down's or suggestion list's entries follow it as a
+block; a tap that changes nothing prints the line (nothing changed). The library's own console
+lines are dimmed at a terminal and start with "log| " otherwise.
 
 options:
   --server URL     SDK base URL (https://..., or http:// on loopback only, e.g.
@@ -203,7 +206,8 @@ commands:
   tap N|TEXT       tap the element numbered N on the printed screen, or the row, item (a card in
                    a row's strip too), button or field showing TEXT (a field: its placeholder or
                    text; it takes the focus or opens its drop-down), or an entry of a shown
-                   drop-down or of the suggestions typing shows, which picks it
+                   drop-down or of the suggestions typing shows, which picks it; a whole text
+                   (or " | " part) wins, and a TEXT only part of several elements is an error
   tap @NAME[:K]    tap (a text field: focus) the K-th (default: first) view bound to the outlet NAME
                    or whose touch action is NAME (e.g. tap @nextBtnPressed, tap @cityBtnPressed:2):
                    the screen's own views first, then those in the visible cells

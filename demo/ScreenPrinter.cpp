@@ -3,6 +3,7 @@
 #include "demo/IndirectTaps.h"
 #include "demo/SuggestionTaps.h"
 
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
@@ -107,22 +108,40 @@ ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& wi
     snapshot.screenName = screen.ownerClassName();
     snapshot.title = screen.title();
     if (!snapshot.title || snapshot.title->empty()) snapshot.title = screen.navigationItem()->title();
+    const bool rightToLeft = UIApplication::shared().isRightToLeft();
 
     Walk walk;
     if (auto view = screen.viewIfLoaded()) collect(view, window.bounds(), walk);
-    // A shown drop-down or toast lies over the whole window, outside the screen's own views.
+    auto overlays = collectOverlays(screen, window);
+    std::erase_if(walk.elements, [&overlays](const ScreenElement& e) { return isCovered(e.frame, overlays.covered); });
+    // A shown toast lies over the window, outside the screen's own views: it prints like a label.
     for (const auto& child : window.subviews())
-        if (dynamic_cast<const DropDown*>(child.get()) != nullptr || dynamic_cast<const LoafView*>(child.get()) != nullptr)
-            collect(child, window.bounds(), walk);
-    addSuggestions(screen, walk);
-    sortInReadingOrder(walk.elements);
+        if (dynamic_cast<const LoafView*>(child.get()) != nullptr) collect(child, window.bounds(), walk);
 
     Walk bar;
     addNavigationItems(screen, bar);
-    sortInReadingOrder(bar.elements);
+    for (auto* part : {&bar, &walk, &overlays.dropDown, &overlays.suggestions})
+        sortInReadingOrder(part->elements, rightToLeft);
     snapshot.elements = std::move(bar.elements);
     snapshot.elements.insert(snapshot.elements.end(), walk.elements.begin(), walk.elements.end());
+    for (const auto& [overlay, heading] : {std::pair{&overlays.dropDown, "drop-down"}, std::pair{&overlays.suggestions, "suggestions"}}) {
+        if (overlay->elements.empty()) continue;
+        snapshot.headings.emplace_back(snapshot.elements.size(), heading);
+        snapshot.elements.insert(snapshot.elements.end(), overlay->elements.begin(), overlay->elements.end());
+    }
     return snapshot;
+}
+
+ScreenPrinter::Overlays ScreenPrinter::collectOverlays(UIViewController& screen, const UIView& window) {
+    Overlays overlays;
+    for (const auto& child : window.subviews()) {
+        if (dynamic_cast<const DropDown*>(child.get()) == nullptr || !isVisible(*child)) continue;
+        collect(child, window.bounds(), overlays.dropDown);
+        overlays.covered.push_back(windowFrame(*child));
+    }
+    addSuggestions(screen, overlays.suggestions);
+    for (const auto& entry : overlays.suggestions.elements) overlays.covered.push_back(entry.frame);
+    return overlays;
 }
 
 void ScreenPrinter::addNavigationItems(UIViewController& screen, Walk& walk) {
@@ -167,13 +186,13 @@ void ScreenPrinter::collect(const std::shared_ptr<UIView>& view, CGRect clip, Wa
     if (!isVisible(*view) || isUnderNewerScreen(*view)) return;
     const CGRect frame = windowFrame(*view);
     if (!isInside(frame, clip)) return;
+    if (collectControl(view, visiblePart(frame, clip), walk)) return;
     if (auto table = std::dynamic_pointer_cast<UITableView>(view))
         return collectList(*table, ScreenElement::Kind::row, frame, clip, walk);
     if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
         collectSectionHeaders(*collection, frame.isEmpty() ? clip : intersection(clip, frame), walk);
         return collectList(*collection, ScreenElement::Kind::item, frame, clip, walk);
     }
-    if (collectControl(view, frame, walk)) return;
     if (dynamic_cast<const UIScrollView*>(view.get()) != nullptr && !frame.isEmpty()) clip = intersection(clip, frame);
     const auto children = view->subviews();
     for (const auto& child : children) collect(child, clip, walk);
@@ -229,6 +248,8 @@ void ScreenPrinter::collectCell(const std::shared_ptr<UIView>& cell, ScreenEleme
     if (!isVisible(*cell)) return;
     row.frame = windowFrame(*cell);
     if (!isInside(row.frame, clip)) return;
+    // A row partly scrolled under what lies above its list is read where it shows.
+    row.frame = visiblePart(row.frame, clip);
     row.view = cell;
     row.loading = isCoveredBySkeleton(*cell);
     // A placeholder prints as "(loading)" and lists nothing inside: its labels are not read.
@@ -284,7 +305,7 @@ void ScreenPrinter::collectLabels(const UIView& view, std::vector<ScreenElement>
 std::string ScreenPrinter::cellText(const UIView& cell) {
     std::vector<ScreenElement> labels;
     collectLabels(cell, labels);
-    sortInReadingOrder(labels);
+    sortInReadingOrder(labels, UIApplication::shared().isRightToLeft());
     std::string text;
     for (const auto& label : labels) {
         if (!text.empty()) text += " | ";
@@ -293,13 +314,27 @@ std::string ScreenPrinter::cellText(const UIView& cell) {
     return text;
 }
 
-void ScreenPrinter::sortInReadingOrder(std::vector<ScreenElement>& elements) {
-    std::stable_sort(elements.begin(), elements.end(), [](const ScreenElement& a, const ScreenElement& b) {
+void ScreenPrinter::sortInReadingOrder(std::vector<ScreenElement>& elements, bool rightToLeft) {
+    std::stable_sort(elements.begin(), elements.end(), [rightToLeft](const ScreenElement& a, const ScreenElement& b) {
         const CGFloat topA = std::floor(a.frame.minY());
         const CGFloat topB = std::floor(b.frame.minY());
         if (topA != topB) return topA < topB;
-        return a.frame.minX() < b.frame.minX();
+        return rightToLeft ? a.frame.maxX() > b.frame.maxX() : a.frame.minX() < b.frame.minX();
     });
+}
+
+bool ScreenPrinter::isCovered(CGRect frame, const std::vector<CGRect>& overlays) {
+    const CGFloat area = frame.width() * frame.height();
+    if (area <= 0) return false;
+    return std::any_of(overlays.begin(), overlays.end(), [&](CGRect overlay) {
+        const CGRect covered = intersection(frame, overlay);
+        return covered.width() * covered.height() * 2 >= area;
+    });
+}
+
+CGRect ScreenPrinter::visiblePart(CGRect frame, CGRect clip) {
+    if (frame.isEmpty() || clip.isEmpty() || !frame.intersects(clip)) return frame;
+    return intersection(frame, clip);
 }
 
 bool ScreenPrinter::isVisible(const UIView& view) { return !view.isHidden() && view.alpha() > hiddenAlpha; }

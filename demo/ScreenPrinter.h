@@ -17,11 +17,12 @@ namespace demo {
 using namespace quil_platform;
 
 // Turns the screen a person sees into text: the title, then the visible labels, buttons, text
-// fields, segmented controls, rows and items, in reading order by frame in window coordinates: top
-// to bottom, then left to right. A right-to-left interface mirrors its frames itself (layout
-// files, flow layouts, the navigation bar), so its screens are read as they are laid out. Rows and
-// items whose loading skeleton shows are placeholders and print as "(loading)"; their contents
-// are not listed.
+// fields, segmented controls, rows and items, in reading order by the visible part of their
+// frames in window coordinates: top to bottom, then along the line in the language's direction
+// (right to left in Arabic, whose screens mirror their frames themselves). What an overlay (a
+// shown drop-down, a search field's suggestions) covers is left out; the overlay's entries follow
+// as a block of their own. Rows and items whose loading skeleton shows are placeholders and print
+// as "(loading)"; their contents are not listed.
 class ScreenPrinter {
 public:
     ScreenSnapshot capture(UIViewController& screen, const UIView& window) const;
@@ -33,6 +34,15 @@ private:
         bool insideCell = false;
     };
 
+    // What lies over the screen's views: a shown drop-down (a subview of the window) and the
+    // suggestions of a search field, and the rectangles they cover.
+    struct Overlays {
+        Walk dropDown;
+        Walk suggestions;
+        std::vector<CGRect> covered;
+    };
+
+    static Overlays collectOverlays(UIViewController& screen, const UIView& window);
     static void addNavigationItems(UIViewController& screen, Walk& walk);
     // The rows of the suggestion lists that the screen's search fields show, as items.
     static void addSuggestions(UIViewController& screen, Walk& walk);
@@ -50,7 +60,11 @@ private:
     static bool isUnderNewerScreen(const UIView& view);
     // The texts of the labels of a cell, outside nested lists, in reading order.
     static std::string cellText(const UIView& cell);
-    static void sortInReadingOrder(std::vector<ScreenElement>& elements);
+    static void sortInReadingOrder(std::vector<ScreenElement>& elements, bool rightToLeft);
+    // Whether at least half of `frame` lies under one of the overlays.
+    static bool isCovered(CGRect frame, const std::vector<CGRect>& overlays);
+    // The part of `frame` inside `clip` (the whole frame when either has no geometry).
+    static CGRect visiblePart(CGRect frame, CGRect clip);
     static bool isVisible(const UIView& view);
     static bool isInside(CGRect frame, CGRect clip);
     static CGRect windowFrame(const UIView& view);

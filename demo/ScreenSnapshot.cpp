@@ -45,8 +45,11 @@ std::vector<std::string> ScreenSnapshot::lines() const {
     result.push_back("== " + screenName + " ==");
     if (title && !title->empty()) result.push_back("title: " + *title);
     if (elements.empty()) result.emplace_back("   (nothing to show)");
-    for (std::size_t i = 0; i < elements.size(); ++i)
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        for (const auto& [before, heading] : headings)
+            if (before == i) result.push_back("-- " + heading + " --");
         result.push_back(lineFor(static_cast<int>(i) + 1, elements[i]));
+    }
     return result;
 }
 
@@ -61,18 +64,30 @@ const ScreenElement* ScreenSnapshot::element(int number) const {
     return &elements[static_cast<std::size_t>(number) - 1];
 }
 
-const ScreenElement* ScreenSnapshot::elementShowing(const std::string& text) const {
-    const std::vector<std::function<bool(const ScreenElement&)>> rules{
-        [&](const ScreenElement& e) { return isTappable(e) && !e.loading && e.text == text; },
-        [&](const ScreenElement& e) { return isTappable(e) && !e.loading && hasPart(e.text, text); },
-        [&](const ScreenElement& e) { return isTappable(e) && !e.loading && containsIgnoringCase(e.text, text); },
+std::vector<const ScreenElement*> ScreenSnapshot::elementsShowing(const std::string& text) const {
+    const auto usable = [](const ScreenElement& e) { return isTappable(e) && !e.loading; };
+    std::vector<const ScreenElement*> found;
+    if (text.empty()) return found;
+    const std::vector<std::function<bool(const ScreenElement&)>> exactRules{
+        [&](const ScreenElement& e) { return usable(e) && e.text == text; },
+        [&](const ScreenElement& e) { return usable(e) && hasPart(e.text, text); },
     };
-    if (text.empty()) return nullptr;
-    for (const auto& rule : rules) {
-        auto found = std::find_if(elements.begin(), elements.end(), rule);
-        if (found != elements.end()) return &*found;
+    for (const auto& rule : exactRules) {
+        auto exact = std::find_if(elements.begin(), elements.end(), rule);
+        if (exact != elements.end()) return {&*exact};
     }
-    return nullptr;
+    for (const auto& element : elements)
+        if (usable(element) && containsIgnoringCase(element.text, text)) found.push_back(&element);
+    return found;
+}
+
+const ScreenElement* ScreenSnapshot::elementShowing(const std::string& text) const {
+    const auto found = elementsShowing(text);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+int ScreenSnapshot::numberOf(const ScreenElement& element) const {
+    return static_cast<int>(&element - elements.data()) + 1;
 }
 
 }  // namespace demo

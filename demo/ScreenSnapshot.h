@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace demo {
@@ -15,6 +16,8 @@ public:
     std::string screenName;
     std::optional<std::string> title;
     std::vector<ScreenElement> elements;
+    // Lines "-- NAME --" printed before the element at the index: an overlay's block of entries.
+    std::vector<std::pair<std::size_t, std::string>> headings;
 
     // The printed text, one line per entry.
     std::vector<std::string> lines() const;
@@ -22,10 +25,14 @@ public:
     bool shows(const std::string& text) const;
     // The element numbered `number` (1 is the first).
     const ScreenElement* element(int number) const;
-    // The element `text` names: the first tappable one (back, button, row, item, field) whose
-    // text, or one of whose " | " parts, equals it; else the first whose text contains it
-    // ignoring ASCII case.
+    // The elements `text` names among the tappable ones (back, button, row, item, field): the
+    // first whose text, or one of whose " | " parts, equals it; else every one whose text
+    // contains it ignoring ASCII case.
+    std::vector<const ScreenElement*> elementsShowing(const std::string& text) const;
+    // The one element `text` names; none when it names none or, only in part, several.
     const ScreenElement* elementShowing(const std::string& text) const;
+    // The printed number of `element`, one of elements.
+    int numberOf(const ScreenElement& element) const;
 };
 
 }  // namespace demo

@@ -1,17 +1,11 @@
 // quil-example-host SERVER_URL [MAIN_BUNDLE_DIR]: shows the library's entry screen against an SDK
 // server and prints its rows once they arrive. What every host does, in the order it does it.
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/Console.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/UserDefaults.h"
+#include "quil/QuilFrameWork.h"
+
+// Only to read the entry screen's rows back.
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITableView.h"
-#include "platform/uikit/UIWindow.h"
-#include "quil/Version.h"
-#include "quil/core/APIConstants.h"
-#include "quil/home/home/HomeVC.h"
 #include "quil/home/home/ProfileTableViewCell.h"
 
 #include <chrono>

@@ -52,3 +52,8 @@ void print(const Items&... items) {
 }
 
 }  // namespace quil_platform
+
+// Brought into namespace quil here: quil/core/PlatformNames.h lists only what can be declared ahead.
+namespace quil {
+using quil_platform::print;
+}  // namespace quil

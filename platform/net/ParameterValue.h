@@ -60,3 +60,8 @@ private:
 };
 
 }  // namespace quil_platform
+
+// Brought into namespace quil here: quil/core/PlatformNames.h lists only what can be declared ahead.
+namespace quil {
+using quil_platform::Parameters;
+}  // namespace quil

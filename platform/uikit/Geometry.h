@@ -64,3 +64,8 @@ struct CGRect {
 };
 
 }  // namespace quil_platform
+
+// Brought into namespace quil here: quil/core/PlatformNames.h lists only what can be declared ahead.
+namespace quil {
+using quil_platform::CGFloat;
+}  // namespace quil

@@ -14,3 +14,8 @@ namespace quil_platform {
 void setProgrammingErrorHandler(std::function<void(const std::string& message)> handler);
 
 }  // namespace quil_platform
+
+// Brought into namespace quil here: quil/core/PlatformNames.h lists only what can be declared ahead.
+namespace quil {
+using quil_platform::programmingError;
+}  // namespace quil

@@ -1,3 +1,4 @@
+#include "demo/DemoConsole.h"
 #include "demo/ScreenPrinter.h"
 
 #include "platform/foundation/RunLoop.h"
@@ -15,6 +16,7 @@
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/widgets/DLRadioButton.h"
+#include "platform/widgets/DropDown.h"
 #include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/InputSource.h"
 #include "platform/widgets/Loaf.h"
@@ -106,9 +108,9 @@ TEST_F(ScreenPrinterTest, ReadsTopToBottomThenAlongTheLine) {
     view->addSubview(button);
 
     EXPECT_EQ(texts(capture()), (std::vector<std::string>{"top", "left", "right", "Go"}));
-    // Frames set in code stay where they are in a right-to-left interface, and so does the order.
+    // A right-to-left interface is read from right to left along each line.
     UIApplication::shared().setSystemLayoutDirection(UIUserInterfaceLayoutDirection::rightToLeft);
-    EXPECT_EQ(texts(capture()), (std::vector<std::string>{"top", "left", "right", "Go"}));
+    EXPECT_EQ(texts(capture()), (std::vector<std::string>{"top", "right", "left", "Go"}));
     UIApplication::shared().setSystemLayoutDirection(UIUserInterfaceLayoutDirection::leftToRight);
 }
 
@@ -146,7 +148,8 @@ TEST_F(ScreenPrinterTest, SlideshowsRadioButtonsAndToastsReadAsAPersonSeesThem) 
     EXPECT_EQ(texts(capture()).size(), 3u);
 }
 
-// The bar mirrors itself in a right-to-left interface: the back item is read last, on the right.
+// The bar mirrors itself in a right-to-left interface: the back item, on the right, is still read
+// first.
 TEST_F(ScreenPrinterTest, TheBarIsReadAsItIsLaidOut) {
     auto second = std::make_shared<UIViewController>();
     navigation->pushViewController(second, false);
@@ -157,7 +160,7 @@ TEST_F(ScreenPrinterTest, TheBarIsReadAsItIsLaidOut) {
         std::vector<ScreenElement::Kind> kinds;
     } cases[] = {
         {UIUserInterfaceLayoutDirection::leftToRight, {ScreenElement::Kind::back, ScreenElement::Kind::button}},
-        {UIUserInterfaceLayoutDirection::rightToLeft, {ScreenElement::Kind::button, ScreenElement::Kind::back}},
+        {UIUserInterfaceLayoutDirection::rightToLeft, {ScreenElement::Kind::back, ScreenElement::Kind::button}},
     };
     for (const auto& c : cases) {
         UIApplication::shared().setSystemLayoutDirection(c.direction);
@@ -281,6 +284,69 @@ TEST_F(ScreenPrinterTest, SectionHeadersPrintAsLabelsBeforeTheirItems) {
     collection->setDataSource(source);
     screen->view()->addSubview(collection);
     EXPECT_EQ(texts(capture()), (std::vector<std::string>{"First group", "item 0", "Second group", "item 1"}));
+}
+
+// A shown drop-down hides the fields under it; its entries follow the screen as a block.
+TEST_F(ScreenPrinterTest, AnOverlayHidesWhatItCoversAndPrintsItsEntriesAfterTheScreen) {
+    auto& view = screen->view();
+    auto anchor = std::make_shared<UITextField>(CGRect(10, 100, 300, 40));
+    anchor->setPlaceholder("Brand");
+    view->addSubview(anchor);
+    view->addSubview(label("covered", CGRect(10, 160, 300, 40)));
+    view->addSubview(label("beside", CGRect(10, 700, 300, 40)));
+    auto dropDown = std::make_shared<DropDown>();
+    dropDown->setAnchorView(anchor);
+    dropDown->setDataSource({"Kia", "BMW"});
+    window->layoutIfNeeded();
+    ASSERT_TRUE(dropDown->show());
+
+    const auto snapshot = capture();
+    EXPECT_EQ(texts(snapshot), (std::vector<std::string>{"(empty: Brand)", "beside", "Kia", "BMW"}));
+    const auto lines = snapshot.lines();
+    const std::vector<std::string> tail(lines.end() - 3, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"-- drop-down --", " 3. [item] Kia", " 4. [item] BMW"}));
+    dropDown->hide();
+}
+
+// A row partly scrolled under the top of its list is read where it shows: after what lies above.
+TEST_F(ScreenPrinterTest, ARowScrolledUnderTheTopOfItsListIsReadBelowWhatIsAbove) {
+    auto source = std::make_shared<RowSource>(30, 0);
+    auto table = std::make_shared<UITableView>(CGRect(0, 132, 375, 680));
+    table->registerClass<UITableViewCell>("Row");
+    table->setDataSource(source);
+    screen->view()->addSubview(label("5 more results", CGRect(16, 96, 343, 28)));
+    screen->view()->addSubview(table);
+    window->layoutIfNeeded();
+    table->setContentOffset(CGPoint{0, 40});
+
+    const auto found = texts(capture());
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(found[0], "5 more results");
+    EXPECT_EQ(found[1], "Row 0");
+}
+
+TEST(ScreenSnapshotLookup, AnExactTextWinsAndSeveralPartialMatchesNameNone) {
+    ScreenSnapshot snapshot;
+    auto element = [](ScreenElement::Kind kind, std::string text) {
+        ScreenElement e;
+        e.kind = kind;
+        e.text = std::move(text);
+        return e;
+    };
+    snapshot.elements = {element(ScreenElement::Kind::item, "Kia Motors"), element(ScreenElement::Kind::item, "Kia"),
+                         element(ScreenElement::Kind::item, "Kia Service"), element(ScreenElement::Kind::row, "Nile Auto")};
+    EXPECT_EQ(snapshot.elementShowing("Kia"), &snapshot.elements[1]);
+    const auto several = snapshot.elementsShowing("kia ");
+    ASSERT_EQ(several.size(), 2u);
+    EXPECT_EQ(snapshot.numberOf(*several[0]), 1);
+    EXPECT_EQ(snapshot.numberOf(*several[1]), 3);
+    EXPECT_EQ(snapshot.elementShowing("kia "), nullptr);
+    EXPECT_EQ(snapshot.elementShowing("auto"), &snapshot.elements[3]);
+}
+
+TEST(DemoConsoleLines, LibraryLinesAreDimmedAtATerminalAndPrefixedOtherwise) {
+    EXPECT_EQ(DemoConsole::setApart("GET /a\n    [Headers]:", false), "log| GET /a\nlog|     [Headers]:");
+    EXPECT_EQ(DemoConsole::setApart("GET /a", true), "\x1b[2mGET /a\x1b[0m");
 }
 
 }  // namespace

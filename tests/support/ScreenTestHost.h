@@ -28,7 +28,15 @@
 #include <system_error>
 #include <vector>
 
+// Platform names the tests write but the library does not (see quil/core/PlatformNames.h).
+namespace quil_platform {
+enum class UITableViewScrollPosition;
+}  // namespace quil_platform
+
 namespace quil {
+
+using quil_platform::RemoteImageLoader;
+using quil_platform::UITableViewScrollPosition;
 
 class ScreenTestHost : public ::testing::Test {
 protected:

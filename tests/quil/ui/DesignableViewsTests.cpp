@@ -192,7 +192,7 @@ TEST(GradientViewDesignable, ALayoutFileSetsTheGradientColours) {
 TEST(ToolkitClasses, LayoutFilesCanNameTheSlideshowAndTheRadioButton) {
     ToolkitClasses::registerAll();
     for (const char* name : {"ImageSlideshow", "DLRadioButton"}) {
-        auto view = ViewClassRegistry::shared().make(name);
+        auto view = quil_platform::ViewClassRegistry::shared().make(name);
         ASSERT_TRUE(view) << name;
         EXPECT_EQ(view->className(), name);
     }

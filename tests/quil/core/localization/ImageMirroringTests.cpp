@@ -13,6 +13,9 @@
 namespace quil {
 namespace {
 
+// The library itself never names the bitmap type.
+using quil_platform::CGImage;
+
 std::shared_ptr<UIImage> bitmapImage(UIImageOrientation orientation = UIImageOrientation::up) {
     return std::make_shared<UIImage>(std::make_shared<const CGImage>(4, 2), 2, orientation, "arrow");
 }
