@@ -2,11 +2,17 @@
 
 #include "quil/core/localization/L102Language.h"
 #include "quil/core/localization/Localized.h"
+#include "quil/ui/SlideshowImageSources.h"
+#include "quil/ui/ToolkitClasses.h"
 #include "resources/FrameworkBundle.h"
 
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITextView.h"
+#include "platform/widgets/ImageSlideshow.h"
+#include "platform/widgets/SDWebImageSource.h"
 #include "platform/widgets/SheetViewController.h"
 #include "platform/widgets/SkeletonView.h"
 
@@ -15,6 +21,7 @@
 namespace quil {
 
 WeddingPackageDetailsVC::WeddingPackageDetailsVC() : UIViewController("WeddingPackageDetailsVC", frameworkBundle()) {
+    ToolkitClasses::registerAll();
     declareOutlet("scrollView", scrollView);
     declareOutlet("packageImgs", packageImgs);
     declareOutlet("packageTitleLbl", packageTitleLbl);
@@ -59,10 +66,19 @@ void WeddingPackageDetailsVC::hideSkeleton() {
 }
 
 void WeddingPackageDetailsVC::setImages(const std::vector<std::string>& images) {
-    sliderImgArr.insert(sliderImgArr.end(), images.begin(), images.end());
+    // A path that forms no address even percent-encoded is left out; the others keep their order.
+    const auto slides = SlideshowImageSources::sources(images);
+    sliderImgArr.insert(sliderImgArr.end(), slides.begin(), slides.end());
+    auto slideshow = packageImgs.lock();
+    if (!slideshow) return;
+    slideshow->setImageInputs(std::vector<std::shared_ptr<InputSource>>(sliderImgArr.begin(), sliderImgArr.end()));
+    slideshow->setContentScaleMode(UIViewContentMode::scaleAspectFill);
+    slideshow->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>(sharedOwner(), "didTap"));
 }
 
-void WeddingPackageDetailsVC::didTap() {}
+void WeddingPackageDetailsVC::didTap() {
+    if (auto slideshow = packageImgs.lock()) slideshow->presentFullScreenController(*this);
+}
 
 void WeddingPackageDetailsVC::packageTitle(const std::string& title) {
     if (auto label = packageTitleLbl.lock()) label->setText(title);

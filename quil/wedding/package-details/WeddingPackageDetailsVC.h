@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace quil_platform {
+class ImageSlideshow;
+class SDWebImageSource;
 class UILabel;
 class UIScrollView;
 class UITextView;
@@ -56,13 +58,14 @@ public:
     static std::string bulleted(const std::string& details);
 
     std::weak_ptr<UIScrollView> scrollView;
-    std::weak_ptr<UIView> packageImgs;
+    std::weak_ptr<ImageSlideshow> packageImgs;
     std::weak_ptr<UILabel> packageTitleLbl;
     std::weak_ptr<UILabel> packageDetailsTitleLbl;
     std::weak_ptr<UILabel> price;
     std::weak_ptr<UITextView> details;
     std::weak_ptr<UILabel> about;
-    std::vector<std::string> sliderImgArr;
+    // The slides, in the order of their paths (only appended to).
+    std::vector<std::shared_ptr<SDWebImageSource>> sliderImgArr;
     // The screen owns its module.
     std::shared_ptr<WeddingPackageDetialsPresenterProtocol> presenter;
 

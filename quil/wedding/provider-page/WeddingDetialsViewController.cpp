@@ -4,6 +4,8 @@
 #include "quil/core/localization/Localized.h"
 #include "quil/ui/ImageShowing.h"
 #include "quil/ui/SegmentedControlUnderline.h"
+#include "quil/ui/SlideshowImageSources.h"
+#include "quil/ui/ToolkitClasses.h"
 #include "quil/wedding/branches-tab/WeddingBranchesViewController.h"
 #include "quil/wedding/contact-tab/WeddingContactUsViewController.h"
 #include "quil/wedding/services-tab/WeddingServiceViewController.h"
@@ -12,7 +14,10 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UISegmentedControl.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/ReadMoreTextView.h"
+#include "platform/widgets/SDWebImageSource.h"
 #include "platform/widgets/SkeletonView.h"
 
 #include <array>
@@ -31,6 +36,7 @@ bool isLeftToRight() { return L102Language::currentAppleLanguage() == leftToRigh
 
 WeddingDetialsViewController::WeddingDetialsViewController()
     : UIViewController("WeddingDetialsViewController", frameworkBundle()) {
+    ToolkitClasses::registerAll();
     ReadMoreTextView::registerWithLoader();
     declareOutlet("tabSegment", tabSegment);
     declareOutlet("serviceContainerView", serviceContainerView);
@@ -91,7 +97,9 @@ void WeddingDetialsViewController::hideSkeleton() {
     for (const auto& view : skeletonViews()) quil_platform::hideSkeleton(*view);
 }
 
-void WeddingDetialsViewController::didTap() {}
+void WeddingDetialsViewController::didTap() {
+    if (auto slideshow = imageSliderView.lock()) slideshow->presentFullScreenController(*this);
+}
 
 void WeddingDetialsViewController::segmentTabChanged(UISegmentedControl& sender) {
     const int segment = sender.selectedSegmentIndex();
@@ -158,7 +166,14 @@ void WeddingDetialsViewController::setImageUrl(const std::string& imageUrl) {
 }
 
 void WeddingDetialsViewController::setSliderImages(const std::vector<std::string>& img) {
-    sliderImgArr.insert(sliderImgArr.end(), img.begin(), img.end());
+    // A path that forms no address even percent-encoded is left out; the others keep their order.
+    const auto slides = SlideshowImageSources::sources(img);
+    sliderImgArr.insert(sliderImgArr.end(), slides.begin(), slides.end());
+    auto slideshow = imageSliderView.lock();
+    if (!slideshow) return;
+    slideshow->setImageInputs(std::vector<std::shared_ptr<InputSource>>(sliderImgArr.begin(), sliderImgArr.end()));
+    slideshow->setContentScaleMode(UIViewContentMode::scaleAspectFill);
+    slideshow->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>(sharedOwner(), "didTap"));
 }
 
 void WeddingDetialsViewController::setAbout(const std::string& about) {

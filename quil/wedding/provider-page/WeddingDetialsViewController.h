@@ -13,7 +13,9 @@
 #include <vector>
 
 namespace quil_platform {
+class ImageSlideshow;
 class ReadMoreTextView;
+class SDWebImageSource;
 class UIImageView;
 class UILabel;
 class UISegmentedControl;
@@ -85,7 +87,7 @@ public:
     std::weak_ptr<UIView> serviceContainerView;
     std::weak_ptr<UIView> connectContainerView;
     std::weak_ptr<UIView> branchContainerView;
-    std::weak_ptr<UIView> imageSliderView;
+    std::weak_ptr<ImageSlideshow> imageSliderView;
     std::weak_ptr<UILabel> nameLabel;
     std::weak_ptr<UIImageView> avatarImage;
     std::weak_ptr<UILabel> branchLabel;
@@ -98,7 +100,8 @@ public:
     std::optional<std::vector<ServiceBranch>> branches_;
     std::optional<std::vector<ServiceContacts>> contact;
     std::optional<std::vector<WeddingPackages>> weddingPackages_;
-    std::vector<std::string> sliderImgArr;
+    // The slideshow's images, in the order of their paths (only appended to).
+    std::vector<std::shared_ptr<SDWebImageSource>> sliderImgArr;
     std::string providerName;
     std::string providerImg;
     // The id the reply carried ("" until then).

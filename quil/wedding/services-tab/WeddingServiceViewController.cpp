@@ -22,9 +22,11 @@
 #include "platform/uikit/UICollectionView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
+#include "platform/widgets/DLRadioButton.h"
 #include "platform/widgets/DropDown.h"
 #include "platform/widgets/FormTextField.h"
 #include "platform/widgets/InputValidator.h"
+#include "platform/widgets/Loaf.h"
 
 namespace quil {
 
@@ -66,7 +68,7 @@ WeddingServiceViewController::WeddingServiceViewController()
         if (auto button = std::dynamic_pointer_cast<UIButton>(sender)) packageMoreDetialsClicked(*button);
     });
     declareAction("switcherBtnPressed", [this](const std::shared_ptr<UIView>& sender) {
-        if (auto button = std::dynamic_pointer_cast<UIButton>(sender)) switcherBtnPressed(*button);
+        if (auto button = std::dynamic_pointer_cast<DLRadioButton>(sender)) switcherBtnPressed(*button);
     });
     declareAction("branchAction", [this](const std::shared_ptr<UIView>& sender) {
         if (sender) branchAction(*sender);
@@ -81,7 +83,7 @@ std::shared_ptr<WeddingServiceViewController> WeddingServiceViewController::from
 
 void WeddingServiceViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    makeConstraints();
+    connectLayout();
     initSetup();
     viewModel->getInstallmentLookUp(rawValue(InstallmentLoockUpTypeEnum::Wedding), 0, "false", "");
     // The view model belongs to the tab: its callback must not keep the tab alive.
@@ -96,7 +98,9 @@ void WeddingServiceViewController::viewDidLoad() {
     if (auto packages = packagesCV.lock()) packages->reloadData();
 }
 
-void WeddingServiceViewController::makeConstraints() {
+void WeddingServiceViewController::connectLayout() {
+    if (auto packageChoice = choosePackageOutlet.lock())
+        packageChoice->setOtherButtons({setYourOwnOutlet.lock()});
     using Attribute = NSLayoutConstraint::Attribute;
     const auto height = [](const auto& weakView) {
         auto view = weakView.lock();
@@ -187,7 +191,7 @@ void WeddingServiceViewController::updateCollectionValues() {
     reloadPlans();
 }
 
-void WeddingServiceViewController::switcherBtnPressed(UIButton& sender) {
+void WeddingServiceViewController::switcherBtnPressed(DLRadioButton& sender) {
     auto downPayment = downPaymentTextField.lock();
     if (sender.tag() == packageChoiceTag) {
         setViews(true, false);
@@ -296,7 +300,11 @@ void WeddingServiceViewController::reloadPlans() {
     if (auto plans = installmentCV.lock()) plans->reloadData();
 }
 
-void WeddingServiceViewController::showToast(const std::string& key) { print("toast:", localized(key)); }
+void WeddingServiceViewController::showToast(const std::string& key) {
+    Loaf(localized(key), Loaf::State::error, Loaf::Location::bottom, Loaf::Direction::vertical,
+         Loaf::Direction::vertical, shared_from_this())
+        .show(Loaf::Duration::average);
+}
 
 int WeddingServiceViewController::numberOfItemsInSection(UICollectionView& collectionView, int) {
     if (&collectionView == packagesCV.lock().get())

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace quil_platform {
+class DLRadioButton;
 class DropDown;
 class FormTextField;
 class NSLayoutConstraint;
@@ -75,7 +76,7 @@ public:
     // of the total), the down payment cleared, the plans redrawn.
     virtual void updateCollectionValues();
     // The radio buttons: tag 0 package mode, tag 1 own budget; then the fee.
-    virtual void switcherBtnPressed(UIButton& sender);
+    virtual void switcherBtnPressed(DLRadioButton& sender);
     // Does nothing.
     virtual void addToCardPressed(UIView& sender);
 
@@ -114,8 +115,8 @@ public:
     std::weak_ptr<UICollectionView> packagesCV;
     std::weak_ptr<ViewDesignable> branchView;
     std::weak_ptr<UITextField> branchTextField;
-    std::weak_ptr<UIButton> setYourOwnOutlet;
-    std::weak_ptr<UIButton> choosePackageOutlet;
+    std::weak_ptr<DLRadioButton> setYourOwnOutlet;
+    std::weak_ptr<DLRadioButton> choosePackageOutlet;
     std::weak_ptr<UILabel> choosePackageTitleLbl;
     std::weak_ptr<UILabel> chooseUrPackageSubtitleLbl;
     std::shared_ptr<NSLayoutConstraint> chooseUrPackageSubTConst;
@@ -153,7 +154,8 @@ public:
 
 private:
     void branchDropDownInit();
-    void makeConstraints();
+    // What the layout file cannot say: the constraints and the radio group.
+    void connectLayout();
     void reloadPlans();
     // The bottom toast with the localised `key`, as an error.
     void showToast(const std::string& key);

@@ -22,6 +22,7 @@
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
+#include "platform/widgets/DLRadioButton.h"
 #include "platform/widgets/FormTextField.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,11 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/widgets/FullScreenSlideshowViewController.h"
+#include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/ReadMoreTextView.h"
+#include "platform/widgets/SDWebImageSource.h"
 #include "platform/widgets/SkeletonView.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +108,40 @@ TEST_F(WeddingDetailsPageTests, TheReplyFillsTheHeaderAndBuildsTheServicesTabFro
     EXPECT_EQ(services[0]->view()->frame(), page->serviceContainerView.lock()->bounds());
     EXPECT_EQ(shownTab(*page), "WeddingServiceViewController");
     ASSERT_TRUE(runUntil([&] { return page->avatarImage.lock()->image() != nullptr; }));
+}
+
+// The address of each slide of a slideshow.
+std::vector<std::string> slideAddresses(const ImageSlideshow& slideshow) {
+    std::vector<std::string> addresses;
+    for (const auto& input : slideshow.images())
+        if (auto remote = std::dynamic_pointer_cast<SDWebImageSource>(input)) addresses.push_back(remote->url().absoluteString());
+    return addresses;
+}
+
+TEST_F(WeddingDetailsPageTests, TheSlideshowShowsEveryImageAndOpensFullScreenOnATap) {
+    auto page = openPage("wed-101");
+    auto slideshow = page->imageSliderView.lock();
+    const std::string assets = server.assetBaseURL();
+    EXPECT_EQ(slideAddresses(*slideshow),
+              (std::vector<std::string>{assets + "/uploads/wedding/hall.png", assets + "/samples/with%20space.png",
+                                        assets + "/uploads/wedding/cake.png", assets + "/uploads/wedding/music.png"}))
+        << "two slashes after the asset host; a path with a space percent-encoded";
+    EXPECT_EQ(page->sliderImgArr.size(), 4u);
+    EXPECT_EQ(slideshow->contentScaleMode(), UIViewContentMode::scaleAspectFill);
+    ASSERT_TRUE(runUntil([&] {
+        for (const auto& item : slideshow->slideshowItems())
+            if (!item->image()) return false;
+        return true;
+    })) << "every slide loads, the one with a space too";
+    slideshow->simulateTap();
+    auto viewer = std::dynamic_pointer_cast<FullScreenSlideshowViewController>(page->presentedViewController());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->inputs().size(), 4u);
+
+    // No images: no slides, and the tap is set up all the same.
+    auto bare = openPage("wed-103");
+    EXPECT_TRUE(bare->imageSliderView.lock()->images().empty());
+    EXPECT_EQ(bare->imageSliderView.lock()->gestureRecognizers().size(), 1u);
 }
 
 TEST_F(WeddingDetailsPageTests, SegmentsBuildTheirTabAndMoveTheUnderlineInBothLanguages) {

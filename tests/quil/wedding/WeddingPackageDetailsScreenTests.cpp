@@ -6,6 +6,9 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITextView.h"
+#include "platform/widgets/FullScreenSlideshowViewController.h"
+#include "platform/widgets/ImageSlideshow.h"
+#include "platform/widgets/SDWebImageSource.h"
 #include "platform/widgets/SheetViewController.h"
 #include "platform/widgets/SkeletonView.h"
 
@@ -63,6 +66,25 @@ TEST_F(WeddingPackageDetailsScreenTests, ThePackageShowsItsTitlePriceBulletsHead
     EXPECT_EQ(text(screen->about), "The favourite of our couples: the main hall with its garden for photographs.");
     EXPECT_EQ(screen->details.lock()->textAlignment(), NSTextAlignment::left);
     EXPECT_EQ(screen->about.lock()->textAlignment(), NSTextAlignment::left);
+}
+
+TEST_F(WeddingPackageDetailsScreenTests, TheImagesAreSlidesInTheirOrderThatOpenFullScreen) {
+    auto screen = open("hall-silver");
+    auto slideshow = screen->packageImgs.lock();
+    std::vector<std::string> addresses;
+    for (const auto& input : slideshow->images())
+        addresses.push_back(std::dynamic_pointer_cast<SDWebImageSource>(input)->url().absoluteString());
+    const std::string assets = server.assetBaseURL();
+    EXPECT_EQ(addresses, (std::vector<std::string>{assets + "/uploads/wedding/hall.png", assets + "/samples/with%20space.png"}));
+    EXPECT_EQ(slideshow->contentScaleMode(), UIViewContentMode::scaleAspectFill);
+    slideshow->simulateTap();
+    auto viewer = std::dynamic_pointer_cast<FullScreenSlideshowViewController>(screen->presentedViewController());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->inputs().size(), 2u);
+
+    auto bare = open("hall-platinum");
+    EXPECT_TRUE(bare->packageImgs.lock()->images().empty());
+    EXPECT_EQ(bare->packageImgs.lock()->gestureRecognizers().size(), 1u) << "the tap is set up all the same";
 }
 
 TEST_F(WeddingPackageDetailsScreenTests, DetailsBecomeBulletsAtEveryBar) {

@@ -18,7 +18,10 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/widgets/DropDown.h"
 #include "platform/widgets/FormTextField.h"
+#include "platform/widgets/DLRadioButton.h"
 #include "platform/widgets/InputValidator.h"
+#include "platform/widgets/Loaf.h"
+#include "platform/widgets/LoafView.h"
 
 #include <gtest/gtest.h>
 
@@ -98,11 +101,15 @@ protected:
         return std::dynamic_pointer_cast<PackagesCell>(packages->cellForItem(IndexPath::forItem(item)));
     }
 
-    // The text of the toast the last edit showed; "" when none.
+    // The text of the toast on screen, an error at the bottom of the window; "" when none.
     std::string toast() const {
-        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-            if (line->rfind("toast: ", 0) == 0) return line->substr(7);
-        return "";
+        const auto shown = Loaf::shownToasts();
+        if (shown.empty()) return "";
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.back()->state(), Loaf::State::error);
+        EXPECT_EQ(shown.back()->location(), Loaf::Location::bottom);
+        EXPECT_EQ(shown.back()->superview(), window) << "over the whole screen";
+        return shown.back()->text().value_or("");
     }
 
     std::shared_ptr<WeddingServiceViewController> tab;
@@ -164,7 +171,7 @@ TEST_F(WeddingServicesTabTests, EveryChoiceAndKeystrokeRecomputesTheInstalmentsA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         useLanguage(c.language);
-        lines.clear();
+        Loaf::dismissAll();
         open(c.packages, c.plans);
         if (HasFatalFailure()) return;
         if (c.ownBudget) tab->setYourOwnOutlet.lock()->simulateTap();
