@@ -17,6 +17,7 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/widgets/ImageSlideshow.h"
+#include "platform/widgets/Loaf.h"
 #include "platform/widgets/LoafView.h"
 
 #include <algorithm>
@@ -145,7 +146,11 @@ CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line)
     if (name == "quit" || name == "exit") return Outcome{true, true, ""};
     auto handler = handlers().find(name);
     if (handler == handlers().end()) return failure("unknown command \"" + name + "\" (try help)");
+    // A toast shows until the next command, as it would time out while a person reads it.
+    const auto earlierToasts = Loaf::shownToasts();
     Outcome outcome = handler->second(*this, argument);
+    if (changesScreen(name))
+        for (const auto& toast : earlierToasts) toast->dismiss();
     if (outcome.succeeded && changesScreen(name)) {
         printOpenedLinks();
         showScreen();
