@@ -25,12 +25,9 @@ std::string AssetFiles::contentTypeFor(std::string_view path) {
 }
 
 std::optional<AssetFiles::File> AssetFiles::load(std::string_view relativePath) const {
-    if (relativePath.empty()) return std::nullopt;
+    if (relativePath.empty() || relativePath.front() == '/') return std::nullopt;
     std::string path = directory_;
     for (const auto& segment : RouteTable::decodedSegments(relativePath)) {
-        // Repeated slashes count as one, as web servers merge them (a slideshow joins its base URL
-        // and a path with one "/" too many).
-        if (segment.empty()) continue;
         if (!isSafeSegment(segment) || segment.find('/') != std::string::npos) return std::nullopt;
         path += "/" + segment;
     }

@@ -16,8 +16,8 @@ public:
 
     explicit AssetFiles(std::string directory) : directory_(std::move(directory)) {}
 
-    // `relativePath` is raw from the URL (percent escapes allowed); repeated slashes count as one.
-    // Paths that leave the folder and missing files give nothing.
+    // `relativePath` is raw from the URL (percent escapes allowed). Paths that leave the folder,
+    // absolute paths and missing files give nothing.
     std::optional<File> load(std::string_view relativePath) const;
 
 private:

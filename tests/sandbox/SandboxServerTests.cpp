@@ -155,9 +155,6 @@ TEST_F(SandboxServerTest, ServesAssetImagesAndNothingOutsideTheirFolder) {
         EXPECT_EQ(missing.statusCode, 404) << path;
     }
     EXPECT_EQ(server().assetRequests().front(), "uploads/categories/health.png");
-    // Repeated slashes count as one, as web servers merge them.
-    for (const char* path : {"/uploads/categories/health.png", "uploads//categories/health.png"})
-        EXPECT_EQ(send(request(server().assetBaseURL() + path, false)).statusCode, 200) << path;
     EXPECT_TRUE(server().requests().empty()) << "asset requests are kept apart from API requests";
 }
 

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,11 +129,14 @@ TEST_F(WeddingDetailsPageTests, TheSlideshowShowsEveryImageAndOpensFullScreenOnA
         << "two slashes after the asset host; a path with a space percent-encoded";
     EXPECT_EQ(page->sliderImgArr.size(), 4u);
     EXPECT_EQ(slideshow->contentScaleMode(), UIViewContentMode::scaleAspectFill);
-    ASSERT_TRUE(runUntil([&] {
-        for (const auto& item : slideshow->slideshowItems())
-            if (!item->image()) return false;
-        return true;
-    })) << "every slide loads, the one with a space too";
+    // Each slide is asked of the asset server as written, the extra slash included.
+    drainRequestsAndImages();
+    auto asked = server.assetRequests();
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"/samples/with%20space.png", "/uploads/wedding/cake.png",
+                                               "/uploads/wedding/hall.png", "/uploads/wedding/music.png",
+                                               "uploads/wedding/hall.png"}))
+        << "the four slides and the logo";
     slideshow->simulateTap();
     auto viewer = std::dynamic_pointer_cast<FullScreenSlideshowViewController>(page->presentedViewController());
     ASSERT_NE(viewer, nullptr);
