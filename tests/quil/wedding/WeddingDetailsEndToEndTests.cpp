@@ -114,10 +114,12 @@ TEST_F(WeddingDetailsEndToEndTests, TheSandboxHasAPageForEveryListedProviderAndD
     ASSERT_GT(listed.size(), 50u);
 
     std::map<std::string, Result<WeddingDetialsModel>> replies;
-    for (const auto& [id, category] : listed)
+    for (const auto& provider : listed) {
+        const std::string id = provider.first;
         APICLient().executeQuery<WeddingDetialsModel>(
-            {{"id", id}, {"CategoryId", static_cast<long long>(category)}}, APIRouter::getWeddingDetails(),
+            {{"id", id}, {"CategoryId", static_cast<long long>(provider.second)}}, APIRouter::getWeddingDetails(),
             [&replies, id](Result<WeddingDetialsModel> result) { replies.emplace(id, std::move(result)); });
+    }
     ASSERT_TRUE(runUntil([&] { return replies.size() == listed.size(); }));
 
     std::set<std::string> withoutData, packageIds;
