@@ -94,7 +94,10 @@ void WeddingDetialsViewController::showSkelton() {
 }
 
 void WeddingDetialsViewController::hideSkeleton() {
-    for (const auto& view : skeletonViews()) quil_platform::hideSkeleton(*view);
+    for (std::shared_ptr<UIView> view : std::array<std::shared_ptr<UIView>, 6>{
+             imageSliderView.lock(), avatarImage.lock(), nameLabel.lock(), branchLabel.lock(), rateCount.lock(),
+             descText.lock()})
+        if (view) quil_platform::hideSkeleton(*view);
 }
 
 void WeddingDetialsViewController::didTap() {

@@ -12,6 +12,7 @@
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/widgets/DLRadioButton.h"
 #include "platform/widgets/FullScreenSlideshowViewController.h"
 #include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/ReadMoreTextView.h"
@@ -195,6 +196,10 @@ TEST_F(WeddingDetailsPageTests, ArabicMirrorsTheHeaderAndRightAlignsTheAbout) {
     EXPECT_EQ(page->descText.lock()->shownLink()->string, "اقرأ المزيد");
     EXPECT_EQ(page->branchLabel.lock()->text(), "3 فروع");
     EXPECT_EQ(page->rateCount.lock()->text(), "4");
+    // The services tab mirrors too: the package choice on the right, the own budget to its left.
+    auto services = tabs<WeddingServiceViewController>(*page).at(0);
+    EXPECT_EQ(services->choosePackageOutlet.lock()->frame().maxX(), 375 - 16);
+    EXPECT_LT(services->setYourOwnOutlet.lock()->frame().maxX(), services->choosePackageOutlet.lock()->frame().minX());
 }
 
 TEST_F(WeddingDetailsPageTests, TabsPileUpAndATabChosenBeforeTheReplyHasNothingYet) {
