@@ -10,14 +10,17 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UICollectionViewCell.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIRefreshControl.h"
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/widgets/ImageSlideshow.h"
+#include "platform/widgets/Loaf.h"
 #include "platform/widgets/LoafView.h"
 
 #include <algorithm>
@@ -56,6 +59,24 @@ std::shared_ptr<List> enclosingList(const UIView& cell) {
     for (auto view = cell.superview(); view; view = view->superview())
         if (auto list = std::dynamic_pointer_cast<List>(view)) return list;
     return nullptr;
+}
+
+// A tap on a view inside a row or item that takes no tap itself selects the row or item, as on the
+// device; false when `view` lies in no cell of a list.
+bool selectEnclosingCell(const UIView& view) {
+    for (auto cell = view.superview(); cell; cell = cell->superview()) {
+        if (auto item = std::dynamic_pointer_cast<UICollectionViewCell>(cell)) {
+            auto collection = enclosingList<UICollectionView>(*item);
+            auto path = collection ? collection->indexPathForCell(*item) : std::nullopt;
+            return path && collection->simulateSelectItem(*path);
+        }
+        if (auto row = std::dynamic_pointer_cast<UITableViewCell>(cell)) {
+            auto table = enclosingList<UITableView>(*row);
+            auto path = table ? table->indexPathForCell(*row) : std::nullopt;
+            return path && table->simulateSelectRow(*path);
+        }
+    }
+    return false;
 }
 
 void findScrollViews(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIScrollView>>& found) {
@@ -150,7 +171,11 @@ CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line)
     auto handler = handlers().find(name);
     if (handler == handlers().end()) return failure("unknown command \"" + name + "\" (try help)");
     const auto linesBefore = screen_.lines();
+    // A toast shows until the next command, as it would time out while a person reads it.
+    const auto earlierToasts = Loaf::shownToasts();
     Outcome outcome = handler->second(*this, argument);
+    if (changesScreen(name))
+        for (const auto& toast : earlierToasts) toast->dismiss();
     if (outcome.succeeded && changesScreen(name)) {
         printOpenedLinks();
         // A tap that changes nothing says so in one line, so a reader stays in step.
@@ -257,6 +282,7 @@ CommandInterpreter::Outcome CommandInterpreter::tapView(UIView& view, const std:
         button->simulateTap();
         return success();
     }
+    if (selectEnclosingCell(view)) return success();
     return failure(name + " is a " + view.className() + ", which cannot be tapped");
 }
 

@@ -27,6 +27,7 @@
 #include "sandbox/server/RouteTable.h"
 #include "sandbox/server/SandboxData.h"
 #include "sandbox/server/SubCategoryRoutes.h"
+#include "sandbox/server/WeddingDetailsRoutes.h"
 #include "sandbox/server/WeddingRoutes.h"
 
 #ifndef QUIL_SANDBOX_DATA_DIR
@@ -58,6 +59,7 @@ std::vector<std::unique_ptr<SandboxRoutes>> makeRouteGroups(const SandboxData& d
     groups.push_back(std::make_unique<CarDetailsRoutes>(data));
     groups.push_back(std::make_unique<WeddingRoutes>(data));
     groups.push_back(std::make_unique<MedicalRoutes>(data));
+    groups.push_back(std::make_unique<WeddingDetailsRoutes>(data));
     return groups;
 }
 

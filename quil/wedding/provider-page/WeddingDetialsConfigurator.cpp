@@ -1,5 +1,8 @@
 #include "quil/wedding/provider-page/WeddingDetialsConfigurator.h"
 
+#include "quil/wedding/provider-page/WeddingDetialsInteractor.h"
+#include "quil/wedding/provider-page/WeddingDetialsPresenter.h"
+#include "quil/wedding/provider-page/WeddingDetialsRouter.h"
 #include "quil/wedding/provider-page/WeddingDetialsViewController.h"
 
 #include <utility>
@@ -8,8 +11,9 @@ namespace quil {
 
 void WeddingDetialsConfigurator::configure(const std::shared_ptr<WeddingDetialsViewController>& vc,
                                            std::optional<std::string> id, std::optional<std::int64_t> categoryID) {
-    vc->providerId_ = std::move(id);
-    vc->categoryID_ = categoryID;
+    auto router = std::make_shared<WeddingDetialsRouter>(vc);
+    auto interactor = std::make_shared<WeddingDetialsInteractor>(APICLient());
+    vc->presenter = WeddingDetialsPresenter::make(vc, router, interactor, std::move(id), categoryID);
 }
 
 }  // namespace quil

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
+#include "quil/wedding/provider-page/WeddingDetialsConfiguratorProtocol.h"
 
 namespace quil {
 
-class WeddingDetialsViewController;
-
-// Configures a wedding provider page for one provider before it is pushed; nothing is requested
-// until the page's view loads.
-class WeddingDetialsConfigurator {
+// Joins page, presenter, interactor (with a client of its own) and router for one provider, before
+// the page is pushed. Nothing is sent until the page's view loads; the configurator keeps nothing.
+class WeddingDetialsConfigurator : public WeddingDetialsConfiguratorProtocol {
 public:
     void configure(const std::shared_ptr<WeddingDetialsViewController>& vc, std::optional<std::string> id,
-                   std::optional<std::int64_t> categoryID);
+                   std::optional<std::int64_t> categoryID) override;
 };
 
 }  // namespace quil

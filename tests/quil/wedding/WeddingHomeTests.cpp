@@ -4,6 +4,7 @@
 #include "quil/wedding/home/WeddingCategoryVC.h"
 #include "quil/wedding/home/WeddingServiceTVCell.h"
 #include "quil/wedding/provider-list/WeddingProvidersListVC.h"
+#include "quil/wedding/provider-page/WeddingDetialsPresenter.h"
 #include "quil/wedding/provider-page/WeddingDetialsViewController.h"
 
 #include "WeddingScreenFixture.h"
@@ -129,8 +130,10 @@ TEST_F(WeddingHomeTests, ACardOpensItsProvidersPageWithTheProvidersOwnCategory) 
     ASSERT_TRUE(tapCard(0, 6));
     auto page = top<WeddingDetialsViewController>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->providerId(), "wed-133");
-    EXPECT_EQ(page->categoryID(), 3);
+    auto module = std::dynamic_pointer_cast<WeddingDetialsPresenter>(page->presenter);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->id, "wed-133");
+    EXPECT_EQ(module->categoryID, 3);
     nav->popViewController(false);
 
     // A featured provider without a category of its own opens nothing.

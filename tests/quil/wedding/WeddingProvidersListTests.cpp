@@ -2,6 +2,7 @@
 #include "quil/wedding/provider-list/WeddingProviderListCell.h"
 #include "quil/wedding/provider-list/WeddingProviderListPresenter.h"
 #include "quil/wedding/provider-list/WeddingProvidersListVC.h"
+#include "quil/wedding/provider-page/WeddingDetialsPresenter.h"
 #include "quil/wedding/provider-page/WeddingDetialsViewController.h"
 
 #include "WeddingScreenFixture.h"
@@ -217,8 +218,10 @@ TEST_F(WeddingProvidersListTests, ARowOpensItsProvidersPageUnlessItLacksAnIdOrCa
     ASSERT_TRUE(table->simulateSelectRow(IndexPath::forRow(0)));
     auto page = top<WeddingDetialsViewController>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->providerId(), "wed-7");
-    EXPECT_EQ(page->categoryID(), 4);
+    auto module = std::dynamic_pointer_cast<WeddingDetialsPresenter>(page->presenter);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->id, "wed-7");
+    EXPECT_EQ(module->categoryID, 4);
 }
 
 }  // namespace
