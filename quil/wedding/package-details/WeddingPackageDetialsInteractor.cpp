@@ -12,7 +12,7 @@ void WeddingPackageDetialsInteractor::viewDidLoad(
 
 void WeddingPackageDetialsInteractor::getPackageDetails(const std::string& id) {
     std::weak_ptr<WeddingPackageDetialsInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<WeddingPackagesModel>({{"id", id}}, APIRouter::getWeddingPackageDetails(),
+    APICLient().executeQuery<WeddingPackagesModel>({{"id", id}}, APIRouter::getWeddingPackageDetails(), weakSelf,
                                                    [weakSelf](Result<WeddingPackagesModel> result) {
                                                        // A screen that is gone drops its late reply.
                                                        auto self = weakSelf.lock();

@@ -15,7 +15,7 @@ void WeddingDetialsInteractor::viewDidLoad(const std::shared_ptr<WeddingDetailsI
 void WeddingDetialsInteractor::getWeddingDetails(const std::string& id, std::int64_t categoryID) {
     std::weak_ptr<WeddingDetialsInteractor> weakSelf = weak_from_this();
     client.executeQuery<WeddingDetialsModel>(
-        {{"id", id}, {"CategoryId", static_cast<long long>(categoryID)}}, APIRouter::getWeddingDetails(),
+        {{"id", id}, {"CategoryId", static_cast<long long>(categoryID)}}, APIRouter::getWeddingDetails(), weakSelf,
         [weakSelf](Result<WeddingDetialsModel> result) {
             // A page that is gone drops its late reply.
             auto self = weakSelf.lock();

@@ -104,6 +104,8 @@ TEST_F(WeddingScreenLifetimeTests, APageWithEveryTabAndALateReplyGoWithTheirScre
             nav->pushViewController(vc, false);
             gone = vc;
         }
+        // The screen leaves while the server still holds its request.
+        ASSERT_TRUE(runUntil([&] { return requestsTo(path).size() == 1u; }));
         nav->popViewController(false);
         EXPECT_TRUE(gone.expired());
         drainRequestsAndImages();
