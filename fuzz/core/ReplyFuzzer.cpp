@@ -26,7 +26,9 @@
 #include "quil/medical/providers/CatMedicalProviderModel.h"
 #include "quil/wedding/filter/WeddingFilterModel.h"
 #include "quil/wedding/home/WeddingProviderModel.h"
+#include "quil/wedding/package-details/WeddingPackagesModel.h"
 #include "quil/wedding/provider-list/WeddingProviderListModel.h"
+#include "quil/wedding/provider-page/WeddingDetialsModel.h"
 
 #include "platform/foundation/Console.h"
 
@@ -138,6 +140,8 @@ constexpr Record records[] = {
     record<WeddingProviderModel>(),
     record<WeddingProviderListModel>(),
     record<WeddingFilterModel>(),
+    record<WeddingDetialsModel>(),
+    record<WeddingPackagesModel>(),
     record<FinishingCategoriesModel>(),
     record<FinishingProvidersListModel>(),
     record<CatMedicalProviderModel>(),
