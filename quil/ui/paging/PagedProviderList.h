@@ -22,9 +22,9 @@ namespace quil {
 // empty list. Showing the last row asks the presenter for more; a tap on a row reports it.
 //
 // `Screen` derives from this class (and from UIViewController) and has `presenter` (with
-// serviceCount, configureCell, didItemSelected and loadMore), `allProviderTableView()`,
-// `totalResultCountLbl()`, `containerView()`, `rowReuseIdentifier()` and the constants
-// `placeholderRows` and `rowHeight`. `ViewProtocol` is the screen's view protocol (a
+// serviceCount or providersCount, configureCell, didItemSelected and loadMore),
+// `allProviderTableView()`, `totalResultCountLbl()`, `containerView()`, `rowReuseIdentifier()` and
+// the constants `placeholderRows` and `rowHeight`. `ViewProtocol` is the screen's view protocol (a
 // PagedListView with `totalResultCount`).
 template <typename Screen, typename Cell, typename ViewProtocol>
 class PagedProviderList : public ViewProtocol, public UITableViewDataSource, public UITableViewDelegate {
@@ -68,10 +68,7 @@ public:
         label->setText(total);
     }
 
-    int numberOfRowsInSection(UITableView&, int) override {
-        const auto& presenter = screen().presenter;
-        return (presenter ? presenter->serviceCount() : std::nullopt).value_or(Screen::placeholderRows);
-    }
+    int numberOfRowsInSection(UITableView&, int) override { return listCount().value_or(Screen::placeholderRows); }
 
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override {
         auto cell = std::dynamic_pointer_cast<Cell>(
@@ -79,7 +76,7 @@ public:
         if (!cell) return std::make_shared<UITableViewCell>();
         const auto& presenter = screen().presenter;
         // While no list is held the row stays a placeholder, as loaded.
-        if (presenter && presenter->serviceCount()) {
+        if (listCount()) {
             cell->hideSkeletonView();
             presenter->configureCell(*cell, indexPath.row());
         }
@@ -101,6 +98,18 @@ public:
 
 private:
     Screen& screen() { return static_cast<Screen&>(*this); }
+
+    // The presenter's count of held entries, whichever of the two names its vertical gives it; none
+    // without a presenter or a list.
+    std::optional<int> listCount() {
+        const auto& presenter = screen().presenter;
+        if (!presenter) return std::nullopt;
+        if constexpr (requires { presenter->providersCount(); }) {
+            return presenter->providersCount();
+        } else {
+            return presenter->serviceCount();
+        }
+    }
 };
 
 }  // namespace quil

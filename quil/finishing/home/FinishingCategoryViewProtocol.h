@@ -1,0 +1,17 @@
+#pragma once
+
+#include "quil/core/CustomError.h"
+#include "quil/ui/paging/PagedListView.h"
+
+namespace quil {
+
+// What the finishing home presenter tells its screen (held weakly). The paging calls (success,
+// noData, the spinner and inserted rows) come from PagedListView.
+class FinishingCategoryViewProtocol : public PagedListView {
+public:
+    virtual void initUI() = 0;
+    virtual void showError(const CustomError& error) = 0;
+    virtual void reload() = 0;
+};
+
+}  // namespace quil
