@@ -1,6 +1,7 @@
 #include "quil/car/contact-tab/CarContactVC.h"
 
 #include "quil/core/localization/Localized.h"
+#include "quil/ui/ContactRowLook.h"
 #include "quil/ui/ContactUsCell.h"
 #include "quil/ui/LinkOpening.h"
 #include "resources/FrameworkBundle.h"
@@ -28,37 +29,11 @@ void CarContactVC::viewDidLoad() {
     table->reloadData();
 }
 
-std::string CarContactVC::iconName(ContactType type) {
-    switch (type) {
-        case ContactType::Facebook: return "contactsFb";
-        case ContactType::Instagram: return "contactsInsta";
-        case ContactType::Website: return "changeLangProfile";
-        case ContactType::Email: return "mail";
-        case ContactType::Phone:
-        case ContactType::Mobile: return "contactsCall";
-    }
-    return "";
-}
+std::string CarContactVC::iconName(ContactType type) { return ContactRowLook::iconName(type); }
 
-std::string CarContactVC::titleKey(ContactType type) {
-    switch (type) {
-        case ContactType::Facebook: return "contact.facebook";
-        case ContactType::Instagram: return "contact.insta";
-        case ContactType::Website: return "contact.website";
-        case ContactType::Email: return "contact.email";
-        case ContactType::Phone: return "contact.phone";
-        case ContactType::Mobile: return "contact.mobile";
-    }
-    return "";
-}
+std::string CarContactVC::titleKey(ContactType type) { return ContactRowLook::titleKey(type); }
 
-std::string CarContactVC::linkText(const ServiceContacts& contact) {
-    switch (contact.type) {
-        case ContactType::Phone: return "tel://" + contact.value;
-        case ContactType::Email: return "mailto:" + contact.value;
-        default: return contact.value;
-    }
-}
+std::string CarContactVC::linkText(const ServiceContacts& contact) { return ContactRowLook::linkText(contact); }
 
 const ServiceContacts* CarContactVC::contactAt(int row) const {
     if (!carContact || row < 0 || static_cast<std::size_t>(row) >= carContact->size()) return nullptr;
