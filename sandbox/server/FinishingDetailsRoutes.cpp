@@ -31,7 +31,8 @@ public:
     Json build(const Json& provider, std::size_t index) const {
         const std::string id = provider.at("id").get<std::string>();
         const std::string name = provider.value("name", "");
-        const int productType = static_cast<int>(index % 3);
+        const Json& own = ownMembers(id);
+        const int productType = own.value("productType", static_cast<int>(index % 3));
         Json page = Json::object();
         page["id"] = id;
         if (provider.contains("name")) page["name"] = name;
@@ -53,12 +54,19 @@ public:
         page["categoryId"] = provider.at("categoryId");
         page["subCategoryId"] = 0;
         for (const auto& branch : page["branches"]) page["locations"].push_back(branch.at("areaName"));
-        if (const auto own = settings_.at("providers").find(id); own != settings_.at("providers").end())
-            for (const auto& [member, value] : own->items()) page[member] = value;
+        for (const auto& [member, value] : own.items()) page[member] = value;
         return page;
     }
 
 private:
+    // The members "providers" adds or replaces for `id`; an empty object for most.
+    const Json& ownMembers(const std::string& id) const {
+        static const Json none = Json::object();
+        const auto& providers = settings_.at("providers");
+        const auto found = providers.find(id);
+        return found == providers.end() ? none : *found;
+    }
+
     static std::string filled(const std::string& text, const std::string& id, const std::string& name) {
         return replaced(replaced(replaced(text, "{name}", name), "{id}", id), "{number}", digitsOf(id));
     }
