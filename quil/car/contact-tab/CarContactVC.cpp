@@ -1,7 +1,7 @@
 #include "quil/car/contact-tab/CarContactVC.h"
 
 #include "quil/core/localization/Localized.h"
-#include "quil/ui/ContactRowLook.h"
+#include "quil/ui/ContactKind.h"
 #include "quil/ui/ContactUsCell.h"
 #include "quil/ui/LinkOpening.h"
 #include "resources/FrameworkBundle.h"
@@ -29,11 +29,11 @@ void CarContactVC::viewDidLoad() {
     table->reloadData();
 }
 
-std::string CarContactVC::iconName(ContactType type) { return ContactRowLook::iconName(type); }
+std::string CarContactVC::iconName(ContactType type) { return ContactKind::iconName(type); }
 
-std::string CarContactVC::titleKey(ContactType type) { return ContactRowLook::titleKey(type); }
+std::string CarContactVC::titleKey(ContactType type) { return ContactKind::titleKey(type); }
 
-std::string CarContactVC::linkText(const ServiceContacts& contact) { return ContactRowLook::linkText(contact); }
+std::string CarContactVC::linkText(const ServiceContacts& contact) { return ContactKind::linkText(contact); }
 
 const ServiceContacts* CarContactVC::contactAt(int row) const {
     if (!carContact || row < 0 || static_cast<std::size_t>(row) >= carContact->size()) return nullptr;

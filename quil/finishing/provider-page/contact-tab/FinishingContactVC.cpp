@@ -1,7 +1,7 @@
 #include "quil/finishing/provider-page/contact-tab/FinishingContactVC.h"
 
 #include "quil/core/localization/Localized.h"
-#include "quil/ui/ContactRowLook.h"
+#include "quil/ui/ContactKind.h"
 #include "quil/ui/ContactUsCell.h"
 #include "quil/ui/LinkOpening.h"
 #include "resources/FrameworkBundle.h"
@@ -47,14 +47,14 @@ std::shared_ptr<UITableViewCell> FinishingContactVC::cellForRowAt(UITableView& t
         cell->configureCell(*contact);
         // A host without the icon leaves it empty; the row still shows and opens its link.
         if (auto icon = cell->imageIconView.lock())
-            icon->setImage(UIImage::named(ContactRowLook::iconName(contact->type)));
-        if (auto title = cell->titleLabel.lock()) title->setText(localized(ContactRowLook::titleKey(contact->type)));
+            icon->setImage(UIImage::named(ContactKind::iconName(contact->type)));
+        if (auto title = cell->titleLabel.lock()) title->setText(localized(ContactKind::titleKey(contact->type)));
     }
     return cell;
 }
 
 void FinishingContactVC::didSelectRowAt(UITableView&, const IndexPath& indexPath) {
-    if (const ServiceContacts* contact = contactAt(indexPath.row())) openLink(ContactRowLook::linkText(*contact));
+    if (const ServiceContacts* contact = contactAt(indexPath.row())) openLink(ContactKind::linkText(*contact));
 }
 
 }  // namespace quil

@@ -20,7 +20,7 @@ namespace quil {
 
 // The contacts tab of the finishing provider page: one row per contact with its kind's icon and
 // localised title and the value beneath; tapping a row hands the system the contact's link (see
-// ContactRowLook), or nothing when that link does not parse. The page sets `finishingContacts`
+// ContactKind), or nothing when that link does not parse. The page sets `finishingContacts`
 // once, before the view loads.
 class FinishingContactVC : public UIViewController, public UITableViewDataSource, public UITableViewDelegate {
 public:

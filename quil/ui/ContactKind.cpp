@@ -1,10 +1,8 @@
-#include "quil/ui/ContactRowLook.h"
-
-#include "quil/core/records/ServiceContacts.h"
+#include "quil/ui/ContactKind.h"
 
 namespace quil {
 
-std::string ContactRowLook::iconName(ContactType type) {
+std::string ContactKind::iconName(ContactType type) {
     switch (type) {
         case ContactType::Facebook: return "contactsFb";
         case ContactType::Instagram: return "contactsInsta";
@@ -16,7 +14,7 @@ std::string ContactRowLook::iconName(ContactType type) {
     return "";
 }
 
-std::string ContactRowLook::titleKey(ContactType type) {
+std::string ContactKind::titleKey(ContactType type) {
     switch (type) {
         case ContactType::Facebook: return "contact.facebook";
         case ContactType::Instagram: return "contact.insta";
@@ -28,7 +26,7 @@ std::string ContactRowLook::titleKey(ContactType type) {
     return "";
 }
 
-std::string ContactRowLook::linkText(const ServiceContacts& contact) {
+std::string ContactKind::linkText(const ServiceContacts& contact) {
     switch (contact.type) {
         case ContactType::Phone: return "tel://" + contact.value;
         case ContactType::Email: return "mailto:" + contact.value;
