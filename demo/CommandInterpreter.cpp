@@ -16,6 +16,8 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIWindow.h"
+#include "platform/widgets/ImageSlideshow.h"
+#include "platform/widgets/LoafView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,6 +82,20 @@ std::shared_ptr<UIRefreshControl> refreshControlOf(const UIScrollView& scrollVie
 
 // Commands that act on the screen; the others (help, expect, quit) leave it as printed.
 bool changesScreen(const std::string& command) { return command != "help" && command != "expect"; }
+
+// Views that are no controls but take a tap: a slideshow (its tap recognisers) and a toast (it
+// goes away). False for any other view.
+bool tapWidget(UIView& view) {
+    if (auto* slideshow = dynamic_cast<ImageSlideshow*>(&view)) {
+        slideshow->simulateTap();
+        return true;
+    }
+    if (auto* toast = dynamic_cast<LoafView*>(&view)) {
+        toast->simulateTap();
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -164,6 +180,7 @@ CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& 
     if (!view) return failure(name + " is gone; look at the screen again");
     if (element.loading) return failure(name + " is still loading and takes no touches");
     if (pickInDropDown(view)) return success();
+    if (tapWidget(*view)) return success();
     if (auto screen = host_.visibleScreen(); screen && pickSuggestion(view, screen->viewIfLoaded())) return success();
     switch (element.kind) {
         case ScreenElement::Kind::row: {
@@ -214,6 +231,7 @@ CommandInterpreter::Outcome CommandInterpreter::tapNamed(const std::string& argu
 
 CommandInterpreter::Outcome CommandInterpreter::tapView(UIView& view, const std::string& name) {
     if (!view.canReceiveInput()) return failure(name + " is hidden or takes no touches");
+    if (tapWidget(view)) return success();
     if (auto* field = dynamic_cast<UITextField*>(&view)) {
         field->simulateBeginEditing();
         if (!field->isFirstResponder()) return failure(name + " does not take the focus");

@@ -11,6 +11,7 @@ const char* toString(ScreenElement::Kind kind) {
         case ScreenElement::Kind::segments: return "segments";
         case ScreenElement::Kind::row: return "row";
         case ScreenElement::Kind::item: return "item";
+        case ScreenElement::Kind::slideshow: return "slideshow";
     }
     return "?";
 }

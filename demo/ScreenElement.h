@@ -17,10 +17,11 @@ using namespace quil_platform;
 
 // One thing a person sees on the printed screen.
 struct ScreenElement {
-    enum class Kind { back, label, button, field, segments, row, item };
+    enum class Kind { back, label, button, field, segments, row, item, slideshow };
 
     Kind kind = Kind::label;
-    // What is printed after the kind; for rows and items their texts joined by " | ".
+    // What is printed after the kind; for rows and items their texts joined by " | "; for a
+    // slideshow its page and page count ("2/3").
     std::string text;
     // A placeholder: a row, item or view whose loading skeleton shows.
     bool loading = false;

@@ -16,7 +16,10 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIViewController.h"
+#include "platform/widgets/DLRadioButton.h"
 #include "platform/widgets/DropDown.h"
+#include "platform/widgets/ImageSlideshow.h"
+#include "platform/widgets/LoafView.h"
 #include "platform/widgets/SearchTextField.h"
 #include "platform/widgets/SkeletonView.h"
 
@@ -45,11 +48,22 @@ std::string barItemText(const UIBarItem& item, const char* fallback) {
     return fallback;
 }
 
-std::string buttonText(const UIButton& button) {
+std::string plainButtonText(const UIButton& button) {
     if (auto title = button.currentTitle(); title && !title->empty()) return *title;
     if (auto title = button.currentAttributedTitle(); title && !title->string.empty()) return title->string;
     if (auto image = button.currentImage(); image && !image->name().empty()) return "<" + image->name() + ">";
     return "(button)";
+}
+
+// A radio button reads "(*) title" when selected, "( ) title" when not.
+std::string buttonText(const UIButton& button) {
+    if (dynamic_cast<const DLRadioButton*>(&button) == nullptr) return plainButtonText(button);
+    return (button.isSelected() ? "(*) " : "( ) ") + plainButtonText(button);
+}
+
+std::string slideshowText(const ImageSlideshow& slideshow) {
+    if (slideshow.numberOfPages() == 0) return "(no images)";
+    return std::to_string(slideshow.currentPage() + 1) + "/" + std::to_string(slideshow.numberOfPages());
 }
 
 std::string fieldText(const UITextField& field) {
@@ -96,9 +110,10 @@ ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& wi
 
     Walk walk;
     if (auto view = screen.viewIfLoaded()) collect(view, window.bounds(), walk);
-    // A shown drop-down lies over the whole window, outside the screen's own views.
+    // A shown drop-down or toast lies over the whole window, outside the screen's own views.
     for (const auto& child : window.subviews())
-        if (dynamic_cast<const DropDown*>(child.get()) != nullptr) collect(child, window.bounds(), walk);
+        if (dynamic_cast<const DropDown*>(child.get()) != nullptr || dynamic_cast<const LoafView*>(child.get()) != nullptr)
+            collect(child, window.bounds(), walk);
     addSuggestions(screen, walk);
     sortInReadingOrder(walk.elements);
 
@@ -189,6 +204,9 @@ bool ScreenPrinter::collectControl(const std::shared_ptr<UIView>& view, CGRect f
     } else if (auto segments = dynamic_cast<const UISegmentedControl*>(view.get())) {
         element.kind = ScreenElement::Kind::segments;
         element.text = segmentsText(*segments);
+    } else if (auto slideshow = dynamic_cast<const ImageSlideshow*>(view.get())) {
+        element.kind = ScreenElement::Kind::slideshow;
+        element.text = slideshowText(*slideshow);
     } else {
         return false;
     }

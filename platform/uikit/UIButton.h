@@ -47,7 +47,7 @@ public:
     void setTitleFont(std::shared_ptr<UIFont> font);
 
     // A person taps the button: touchUpInside, then primaryActionTriggered.
-    void simulateTap();
+    virtual void simulateTap();
 
     void layoutSubviews() override;
     // The platform's own layout of a button: nothing to place headlessly.

@@ -62,7 +62,7 @@ public:
     bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isSelected() const { return selected_; }
-    void setSelected(bool selected) { selected_ = selected; }
+    virtual void setSelected(bool selected) { selected_ = selected; }
     bool isHighlighted() const { return highlighted_; }
     void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
     UIControlState state() const;

@@ -1,6 +1,8 @@
 #include "quil/ui/ToolkitClasses.h"
 
+#include "platform/widgets/DLRadioButton.h"
 #include "platform/widgets/FormTextField.h"
+#include "platform/widgets/ImageSlideshow.h"
 #include "quil/ui/AlignedCollectionViewFlowLayout.h"
 #include "quil/ui/ButtonDesignable.h"
 #include "quil/ui/ContactUsCell.h"
@@ -24,6 +26,8 @@ void ToolkitClasses::registerAll() {
     OLDTextFieldDesignable::registerWithLoader();
     DropDownTFDesignable::registerWithLoader();
     FormTextField::registerWithLoader();
+    ImageSlideshow::registerWithLoader();
+    DLRadioButton::registerWithLoader();
     ContactUsCell::registerWithLoader();
     AlignedCollectionViewFlowLayout::registerWithLoader();
     registerMaxLengthWithRuntime();

@@ -14,6 +14,11 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
+#include "platform/widgets/DLRadioButton.h"
+#include "platform/widgets/ImageSlideshow.h"
+#include "platform/widgets/InputSource.h"
+#include "platform/widgets/Loaf.h"
+#include "platform/widgets/LoafView.h"
 #include "platform/widgets/SkeletonView.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +110,40 @@ TEST_F(ScreenPrinterTest, ReadsTopToBottomThenAlongTheLine) {
     UIApplication::shared().setSystemLayoutDirection(UIUserInterfaceLayoutDirection::rightToLeft);
     EXPECT_EQ(texts(capture()), (std::vector<std::string>{"top", "left", "right", "Go"}));
     UIApplication::shared().setSystemLayoutDirection(UIUserInterfaceLayoutDirection::leftToRight);
+}
+
+// A slide that loads nothing.
+class StillSource : public InputSource {
+public:
+    void load(const std::shared_ptr<UIImageView>&, Callback) override {}
+    void cancelLoad(UIImageView&) override {}
+};
+
+TEST_F(ScreenPrinterTest, SlideshowsRadioButtonsAndToastsReadAsAPersonSeesThem) {
+    auto& view = screen->view();
+    auto slideshow = std::make_shared<ImageSlideshow>(CGRect(0, 100, 300, 150));
+    view->addSubview(slideshow);
+    std::vector<std::shared_ptr<DLRadioButton>> radios;
+    for (const char* title : {"Package", "Your own"}) {
+        auto radio = std::make_shared<DLRadioButton>(CGRect(10 + 150 * radios.size(), 300, 140, 30));
+        radio->setTitle(title, UIControlState::normal);
+        view->addSubview(radio);
+        radios.push_back(radio);
+    }
+    radios[0]->setOtherButtons({radios[1]});
+    EXPECT_EQ(texts(capture()), (std::vector<std::string>{"(no images)", "( ) Package", "( ) Your own"}));
+
+    slideshow->setImageInputs({std::make_shared<StillSource>(), std::make_shared<StillSource>()});
+    slideshow->setCurrentPage(1, false);
+    radios[1]->simulateTap();
+    Loaf("Enter a budget", Loaf::State::error, Loaf::Location::bottom, Loaf::Direction::vertical,
+         Loaf::Direction::vertical, screen).show();
+    const auto snapshot = capture();
+    EXPECT_EQ(texts(snapshot), (std::vector<std::string>{"2/2", "( ) Package", "(*) Your own", "Enter a budget"}));
+    EXPECT_EQ(snapshot.elements.front().kind, ScreenElement::Kind::slideshow);
+    EXPECT_EQ(snapshot.elements.back().kind, ScreenElement::Kind::label);
+    Loaf::dismissAll();
+    EXPECT_EQ(texts(capture()).size(), 3u);
 }
 
 // The bar mirrors itself in a right-to-left interface: the back item is read last, on the right.

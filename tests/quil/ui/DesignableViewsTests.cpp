@@ -1,5 +1,7 @@
 #include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/LayoutLoader.h"
+#include "platform/uikit/UIView.h"
+#include "platform/uikit/ViewClassRegistry.h"
 #include "quil/ui/ButtonDesignable.h"
 #include "quil/ui/GradientView.h"
 #include "quil/ui/GradientViewDesignable.h"
@@ -185,6 +187,15 @@ TEST(GradientViewDesignable, ALayoutFileSetsTheGradientColours) {
     ASSERT_NE(gradient, nullptr);
     EXPECT_EQ(gradient->colors, (std::vector<CGColor>{UIColor::black().cgColor(), UIColor::white().cgColor()}));
     EXPECT_NE(gradientOf(*root->subviews().at(1)), nullptr);
+}
+
+TEST(ToolkitClasses, LayoutFilesCanNameTheSlideshowAndTheRadioButton) {
+    ToolkitClasses::registerAll();
+    for (const char* name : {"ImageSlideshow", "DLRadioButton"}) {
+        auto view = ViewClassRegistry::shared().make(name);
+        ASSERT_TRUE(view) << name;
+        EXPECT_EQ(view->className(), name);
+    }
 }
 
 }  // namespace
