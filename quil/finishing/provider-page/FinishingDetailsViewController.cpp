@@ -8,12 +8,17 @@
 #include "quil/finishing/provider-page/services-tab/FinishingServicesViewController.h"
 #include "quil/ui/ImageShowing.h"
 #include "quil/ui/SegmentedControlUnderline.h"
+#include "quil/ui/SlideshowImageSources.h"
+#include "quil/ui/ToolkitClasses.h"
 #include "resources/FrameworkBundle.h"
 
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UISegmentedControl.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/ReadMoreTextView.h"
+#include "platform/widgets/SDWebImageSource.h"
 #include "platform/widgets/SkeletonView.h"
 
 #include <array>
@@ -25,6 +30,7 @@ namespace {
 constexpr int lastTab = 2;
 // The one language whose underline places and about text run from the left.
 constexpr const char* leftToRightLanguage = "en";
+constexpr const char* tapAction = "didTap";
 
 bool isLeftToRight() { return L102Language::currentAppleLanguage() == leftToRightLanguage; }
 
@@ -32,6 +38,7 @@ bool isLeftToRight() { return L102Language::currentAppleLanguage() == leftToRigh
 
 FinishingDetailsViewController::FinishingDetailsViewController()
     : UIViewController("FinishingDetailsViewController", frameworkBundle()) {
+    ToolkitClasses::registerAll();
     ReadMoreTextView::registerWithLoader();
     declareOutlet("tabSegment", tabSegment);
     declareOutlet("serviceContainerView", serviceContainerView);
@@ -42,9 +49,11 @@ FinishingDetailsViewController::FinishingDetailsViewController()
     declareOutlet("branchLabel", branchLabel);
     declareOutlet("rateCount", rateCount);
     declareOutlet("descText", descText);
+    declareOutlet("imageSliderView", imageSliderView);
     declareAction("segmentTabChanged", [this](const std::shared_ptr<UIView>& sender) {
         if (auto control = std::dynamic_pointer_cast<UISegmentedControl>(sender)) segmentTabChanged(*control);
     });
+    declareAction(tapAction, [this](const std::shared_ptr<UIView>&) { didTap(); });
     setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
 }
 
@@ -179,7 +188,19 @@ void FinishingDetailsViewController::numBranch(int num) {
     if (auto label = branchLabel.lock()) label->setText(std::to_string(num) + " " + localized("car.branches"));
 }
 
-void FinishingDetailsViewController::showImages(const std::optional<std::vector<std::string>>&) {}
+void FinishingDetailsViewController::showImages(const std::optional<std::vector<std::string>>& sliderimages) {
+    if (sliderimages)
+        for (auto& source : SlideshowImageSources::sources(*sliderimages)) sliderImgArr.push_back(std::move(source));
+    auto slider = imageSliderView.lock();
+    if (!slider) return;
+    slider->setImageInputs(std::vector<std::shared_ptr<InputSource>>(sliderImgArr.begin(), sliderImgArr.end()));
+    slider->setContentScaleMode(UIViewContentMode::scaleAspectFill);
+    slider->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>(sharedOwner(), tapAction));
+}
+
+void FinishingDetailsViewController::didTap() {
+    if (auto slider = imageSliderView.lock()) slider->presentFullScreenController(*this);
+}
 
 void FinishingDetailsViewController::finishingPackages(const std::vector<FinishingPackages>& finishingPackages) {
     packagesData = finishingPackages;

@@ -14,7 +14,9 @@
 #include <vector>
 
 namespace quil_platform {
+class ImageSlideshow;
 class ReadMoreTextView;
+class SDWebImageSource;
 class UIImageView;
 class UILabel;
 class UISegmentedControl;
@@ -77,6 +79,8 @@ public:
     // The tab bar's value-changed action: moves the underline and builds the chosen tab.
     virtual void segmentTabChanged(UISegmentedControl& sender);
     virtual void initSegment();
+    // A tap on the slideshow: shows its images full screen.
+    void didTap();
     // Services, branches, contacts: segments 0, 1 and 2.
     virtual void showFirstSeg();
     virtual void showSecondSeg();
@@ -95,6 +99,7 @@ public:
     std::weak_ptr<UILabel> branchLabel;
     std::weak_ptr<UILabel> rateCount;
     std::weak_ptr<ReadMoreTextView> descText;
+    std::weak_ptr<ImageSlideshow> imageSliderView;
 
     // What the tabs are built from, as the reply left them (absent before it).
     std::optional<std::vector<ServiceBranch>> finishingBranch;
@@ -103,6 +108,8 @@ public:
     std::string providerImg;
     // The id the reply carried ("" until then); nothing reads it.
     std::string providerId_;
+    // The slideshow's sources, in reply order; a path that forms no address even encoded is left out.
+    std::vector<std::shared_ptr<SDWebImageSource>> sliderImgArr;
     // The page owns its module.
     std::shared_ptr<FinishingDetailsPresenterProtocol> presenter;
     std::optional<std::vector<FinishingPackages>> packagesData;

@@ -5,11 +5,15 @@
 #include "quil/finishing/provider-page/services-tab/FinishingServicesViewController.h"
 #include "quil/ui/TextFieldDesignable.h"
 
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UISegmentedControl.h"
+#include "platform/widgets/FullScreenSlideshowViewController.h"
+#include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/ReadMoreTextView.h"
+#include "platform/widgets/SDWebImageSource.h"
 #include "platform/widgets/SkeletonView.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +98,32 @@ TEST_F(FinishingDetailsPageTests, TheReplyFillsTheHeaderAndBuildsTheServicesTabF
     EXPECT_EQ(shownTab(*page), "FinishingServicesViewController");
     EXPECT_EQ(services[0]->avilablePackageProductLabel.lock()->text(), "Available packages");
     ASSERT_TRUE(runUntil([&] { return page->avatarImage.lock()->image() != nullptr; }));
+}
+
+TEST_F(FinishingDetailsPageTests, TheSlideshowShowsTheImagesInReplyOrderAndOpensFullScreen) {
+    auto page = openPage("fin-101");
+    auto slider = page->imageSliderView.lock();
+    std::vector<std::string> addresses;
+    for (const auto& source : page->sliderImgArr) addresses.push_back(source->url().absoluteString());
+    // Two slashes between the asset host and the path; the path with a space is encoded.
+    const std::string assets = ImageShowing::assetBaseURL() + "/";
+    EXPECT_EQ(addresses, (std::vector<std::string>{assets + "uploads/cart/kitchen.png",
+                                                   assets + "uploads/finishing/front%20room.png",
+                                                   assets + "uploads/categories/finishing.png"}));
+    EXPECT_EQ(slider->numberOfPages(), 3);
+    EXPECT_EQ(slider->contentScaleMode(), UIViewContentMode::scaleAspectFill);
+    slider->simulateTap();
+    auto viewer = std::dynamic_pointer_cast<FullScreenSlideshowViewController>(page->presentedViewController());
+    ASSERT_NE(viewer, nullptr);
+    viewer->closeButton()->simulateTap();
+    EXPECT_FALSE(page->presentedViewController());
+
+    // No images, or an empty list: a slideshow without slides that still opens.
+    for (const char* id : {"fin-107", "fin-103"}) {
+        auto bare = openPage(id);
+        EXPECT_TRUE(bare->sliderImgArr.empty()) << id;
+        EXPECT_EQ(bare->imageSliderView.lock()->numberOfPages(), 0) << id;
+    }
 }
 
 TEST_F(FinishingDetailsPageTests, EachProductTypeReachesItsServicesTab) {
