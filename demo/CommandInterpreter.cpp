@@ -9,11 +9,13 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
+#include "platform/uikit/UICollectionViewCell.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIRefreshControl.h"
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/widgets/ImageSlideshow.h"
@@ -82,6 +84,25 @@ std::shared_ptr<UIRefreshControl> refreshControlOf(const UIScrollView& scrollVie
 
 // Commands that act on the screen; the others (help, expect, quit) leave it as printed.
 bool changesScreen(const std::string& command) { return command != "help" && command != "expect"; }
+
+// A view inside a row or an item (a label, an image) is tapped as that row or item is: the list
+// selects it. False, doing nothing, for a view outside every cell or a cell the list no longer shows.
+bool selectEnclosingCell(UIView& view) {
+    std::shared_ptr<UIView> keep;
+    for (UIView* current = &view; current; keep = current->superview(), current = keep.get()) {
+        if (auto* item = dynamic_cast<UICollectionViewCell*>(current)) {
+            auto collection = enclosingList<UICollectionView>(*item);
+            const auto path = collection ? collection->indexPathForCell(*item) : std::nullopt;
+            return path && collection->simulateSelectItem(*path);
+        }
+        if (auto* row = dynamic_cast<UITableViewCell*>(current)) {
+            auto table = enclosingList<UITableView>(*row);
+            const auto path = table ? table->indexPathForCell(*row) : std::nullopt;
+            return path && table->simulateSelectRow(*path);
+        }
+    }
+    return false;
+}
 
 // Views that are no controls but take a tap: a slideshow (its tap recognisers) and a toast (it
 // goes away). False for any other view.
@@ -242,6 +263,7 @@ CommandInterpreter::Outcome CommandInterpreter::tapView(UIView& view, const std:
         button->simulateTap();
         return success();
     }
+    if (selectEnclosingCell(view)) return success();
     return failure(name + " is a " + view.className() + ", which cannot be tapped");
 }
 
