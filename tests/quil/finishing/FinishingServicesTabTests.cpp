@@ -36,7 +36,7 @@ enum class Plans { sandbox, emptyList, failure, notYet };
 std::vector<FinishingPackages> threePackages() {
     return {{"101", "Classic finishing", "Walls", 1500, "m²"},
             {"102", "Premium finishing", std::nullopt, 2750.5, "m²"},
-            {"103", "Quick refresh", std::nullopt, std::nullopt, "m²"}};
+            {"111", "Quick refresh", std::nullopt, std::nullopt, "m²"}};
 }
 
 class FinishingServicesTabTests : public FinishingPageFixture {
@@ -226,7 +226,7 @@ TEST_F(FinishingServicesTabTests, APackagesMoreButtonOpensThatPackagesDetails) {
     third->moreBtnOutlet.lock()->simulateTap();
     auto details = top<PackageDetialsVC>();
     ASSERT_NE(details, nullptr);
-    ASSERT_TRUE(runUntil([&] { return !requestsTo("/Finishing/PackageDetails/103").empty(); }));
+    ASSERT_TRUE(runUntil([&] { return !requestsTo("/Finishing/PackageDetails/111").empty(); }));
 
     // A tag past the list, or no list at all, opens nothing.
     nav->popViewController(false);
