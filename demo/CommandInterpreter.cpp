@@ -327,7 +327,7 @@ CommandInterpreter::Outcome CommandInterpreter::pull(const std::string& argument
 }
 
 CommandInterpreter::Outcome CommandInterpreter::scroll(const std::string& argument) {
-    if (!argument.empty()) return failure("scroll takes no argument");
+    if (!argument.empty() && argument != "up") return failure("scroll takes no argument, or up");
     const auto scrollViews = scrollViewsOnScreen(host_);
     if (!scrollViews) return failure("there is no screen");
     auto largest = std::max_element(scrollViews->begin(), scrollViews->end(), [](const auto& a, const auto& b) {
@@ -336,9 +336,10 @@ CommandInterpreter::Outcome CommandInterpreter::scroll(const std::string& argume
     if (largest == scrollViews->end()) return failure("nothing on the screen scrolls");
     auto& scrollView = **largest;
     const CGPoint before = scrollView.contentOffset();
-    if (!scrollView.simulateScroll(CGPoint{before.x, before.y + scrollView.bounds().height()}))
-        return failure("the list does not scroll");
-    if (scrollView.contentOffset().y == before.y) return success("already at the bottom");
+    const bool up = argument == "up";
+    const CGFloat step = up ? -scrollView.bounds().height() : scrollView.bounds().height();
+    if (!scrollView.simulateScroll(CGPoint{before.x, before.y + step})) return failure("the list does not scroll");
+    if (scrollView.contentOffset().y == before.y) return success(up ? "already at the top" : "already at the bottom");
     return success();
 }
 

@@ -212,6 +212,7 @@ commands:
   segment N        choose segment N (1 is the first) of the first segmented control
   pull             pull the first list down (pull to refresh)
   scroll           scroll the main list down by one screen; further pages load as rows show
+  scroll up        scroll it up by one screen (scrolling down again shows the last row anew)
   back             the screen's back button, else pop the navigation controller
   lang en|ar       store the interface language and open the entry screen again in it
   wait SECONDS     run the loop that long
