@@ -13,7 +13,7 @@ void FinishingDetailsInteractor::viewDidLoad(const std::shared_ptr<FinishingDeta
 void FinishingDetailsInteractor::getFinishingDetails(const std::string& id) {
     std::weak_ptr<FinishingDetailsInteractor> weakSelf = weak_from_this();
     client.executeQuery<FinishingDetailsModel>(
-        {}, APIRouter::getFinishingDetails(id), [weakSelf](Result<FinishingDetailsModel> result) {
+        {}, APIRouter::getFinishingDetails(id), weakSelf, [weakSelf](Result<FinishingDetailsModel> result) {
             // A page that is gone drops its late reply.
             auto self = weakSelf.lock();
             if (!self) return;
