@@ -16,6 +16,7 @@
 #include "quil/car/provider-page/CarDetailsModel.h"
 #include "quil/finishing/home/FinishingCategoriesModel.h"
 #include "quil/finishing/provider-list/FinishingProvidersListModel.h"
+#include "quil/finishing/provider-page/FinishingDetailsModel.h"
 #include "quil/home/categories/CategoriesModel.h"
 #include "quil/home/home/AuthenticationModel.h"
 #include "quil/home/services/ServicesModel.h"
@@ -144,6 +145,7 @@ constexpr Record records[] = {
     record<WeddingPackagesModel>(),
     record<FinishingCategoriesModel>(),
     record<FinishingProvidersListModel>(),
+    record<FinishingDetailsModel>(),
     record<CatMedicalProviderModel>(),
     record<medical::SubCategoryModel>(),
 };
