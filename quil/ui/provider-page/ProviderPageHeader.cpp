@@ -14,17 +14,17 @@ namespace {
 // The one language whose about text runs from the left.
 constexpr const char* leftToRightLanguage = "en";
 
-ReadMoreTextView::AttributedText aboutLink(const char* key) {
-    return ReadMoreTextView::AttributedText{localized(key), ProviderPageHeader::aboutLinkColor, 1};
+ReadMoreTextView::AttributedText aboutLink(const char* key, UIColor color) {
+    return ReadMoreTextView::AttributedText{localized(key), color, 1};
 }
 
 }  // namespace
 
-void ProviderPageHeader::showAbout(ReadMoreTextView& text, const std::string& about) {
+void ProviderPageHeader::showAbout(ReadMoreTextView& text, const std::string& about, UIColor linkColor) {
     text.setShouldTrim(true);
     text.setMaximumNumberOfLines(collapsedAboutLines);
-    text.setAttributedReadMoreText(aboutLink("op.details.Read.more"));
-    text.setAttributedReadLessText(aboutLink("op.details.Read.less"));
+    text.setAttributedReadMoreText(aboutLink("op.details.Read.more", linkColor));
+    text.setAttributedReadLessText(aboutLink("op.details.Read.less", linkColor));
     const bool leftToRight = L102Language::currentAppleLanguage() == leftToRightLanguage;
     text.setTextAlignment(leftToRight ? NSTextAlignment::left : NSTextAlignment::right);
     text.setText(about);

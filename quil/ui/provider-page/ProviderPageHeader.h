@@ -23,9 +23,9 @@ public:
     // The about text's read-more and read-less links.
     static constexpr UIColor aboutLinkColor = UIColor(0.2544, 0.7178, 0.7204, 1);
 
-    // Shows `about` cut to two lines with the localised read-more and read-less links, aligned to
-    // the left in English and to the right in every other language.
-    static void showAbout(ReadMoreTextView& text, const std::string& about);
+    // Shows `about` cut to two lines with the localised read-more and read-less links in
+    // `linkColor`, aligned to the left in English and to the right in every other language.
+    static void showAbout(ReadMoreTextView& text, const std::string& about, UIColor linkColor = aboutLinkColor);
     // "<count> <localised branches>".
     static std::string branchCountText(int count);
 
