@@ -1,7 +1,6 @@
 #include "quil/car/services-tab/CarServicesViewController.h"
 
 #include "quil/car/services-tab/CarServiceTagCell.h"
-#include "quil/core/NumberText.h"
 #include "quil/core/enums/InstallmentLoockUpTypeEnum.h"
 #include "quil/ui/TextFieldDesignable.h"
 #include "quil/ui/ViewControllerNavigation.h"
@@ -60,20 +59,7 @@ void CarServicesViewController::checkOutPressed(bool) {}
 
 void CarServicesViewController::sendBtnPressed(UIButton&) {}
 
-void CarServicesViewController::textChanged() {
-    auto total = totalAmountTxt.lock();
-    const std::string text = total ? total->text() : "";
-    if (text == "0") {
-        // A total of exactly "0" clears both fields; the plans keep showing what they showed.
-        if (total) total->setText("");
-        clearAmounts();
-    } else {
-        if (auto downPayment = downPaymentTextField.lock()) downPayment->setEnabled(true);
-        totalCostVal = NumberText::typedAmount(text);
-        boundDownPayment();
-    }
-    updateAdminFees();
-}
+void CarServicesViewController::textChanged() { typedTotalChanged(totalAmountTxt.lock()); }
 
 int CarServicesViewController::numberOfItemsInSection(UICollectionView& collectionView, int) {
     if (isPlansView(collectionView)) return installmentPlans ? static_cast<int>(installmentPlans->size()) : 0;

@@ -11,6 +11,7 @@
 #include "platform/foundation/Console.h"
 #include "platform/uikit/UICollectionView.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITextField.h"
 #include "platform/widgets/FormTextField.h"
 #include "platform/widgets/InputValidator.h"
 
@@ -74,6 +75,19 @@ void PlanCalculatorTab::clearAmounts() {
     downpaymentValue = 0;
     totalCostVal = 0;
     if (downPayment) downPayment->setEnabled(false);
+}
+
+void PlanCalculatorTab::typedTotalChanged(const std::shared_ptr<UITextField>& total) {
+    const std::string text = total ? total->text() : "";
+    if (text == "0") {
+        total->setText("");
+        clearAmounts();
+    } else {
+        if (auto downPayment = downPaymentTextField.lock()) downPayment->setEnabled(true);
+        totalCostVal = NumberText::typedAmount(text);
+        boundDownPayment();
+    }
+    updateAdminFees();
 }
 
 void PlanCalculatorTab::reloadPlans() {

@@ -18,6 +18,7 @@ namespace quil_platform {
 class FormTextField;
 class UICollectionView;
 class UILabel;
+class UITextField;
 }  // namespace quil_platform
 
 namespace quil {
@@ -76,6 +77,10 @@ protected:
     void boundDownPayment();
     // Empties the down payment, zeros both amounts and disables the down payment.
     void clearAmounts();
+    // An edit of a typed total: exactly "0" empties `total` and clears the amounts (the plans keep
+    // showing what they showed); anything else enables the down payment, reads the total and
+    // bounds the down payment to it. Then the fee.
+    void typedTotalChanged(const std::shared_ptr<UITextField>& total);
     void reloadPlans();
 
     bool isPlansView(const UICollectionView& collectionView) const;
