@@ -10,7 +10,8 @@ namespace sandbox {
 
 // GET "Finishing/PackageDetails/{id}": the finishing package with that id from
 // "finishing/package-details.json" ("101" with three categories, "102" with one category without
-// items); 404 for an unknown id.
+// items, "111", "201" and "202" for the finishing pages' other packages and products); 404 for an
+// unknown id.
 class FinishingPackageRoutes : public SandboxRoutes {
 public:
     explicit FinishingPackageRoutes(const SandboxData& data);

@@ -19,6 +19,7 @@
 #include "sandbox/server/CategoryRoutes.h"
 #include "sandbox/server/ConnectionDropper.h"
 #include "sandbox/server/ConnectionThreads.h"
+#include "sandbox/server/FinishingDetailsRoutes.h"
 #include "sandbox/server/FinishingPackageRoutes.h"
 #include "sandbox/server/FinishingRoutes.h"
 #include "sandbox/server/InstallmentRoutes.h"
@@ -54,6 +55,7 @@ std::vector<std::unique_ptr<SandboxRoutes>> makeRouteGroups(const SandboxData& d
     groups.push_back(std::make_unique<SubCategoryRoutes>(data));
     groups.push_back(std::make_unique<InstallmentRoutes>(data));
     groups.push_back(std::make_unique<FinishingPackageRoutes>(data));
+    groups.push_back(std::make_unique<FinishingDetailsRoutes>(data));
     groups.push_back(std::make_unique<FinishingRoutes>(data));
     groups.push_back(std::make_unique<CarRoutes>(data));
     groups.push_back(std::make_unique<CarDetailsRoutes>(data));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quil/finishing/provider-page/FinishingDetailsConfiguratorProtocol.h"
+
 #include <memory>
 #include <string>
 
@@ -7,11 +9,11 @@ namespace quil {
 
 class FinishingDetailsViewController;
 
-// Configures a finishing provider page for one provider before it is pushed; nothing is requested
-// until the page's view loads.
-class FinishingDetailsConfigurator {
+// Joins page, presenter, interactor and router for the provider `id`, before the page is pushed;
+// nothing is requested until the page's view loads.
+class FinishingDetailsConfigurator : public FinishingDetailsConfiguratorProtocol {
 public:
-    void configure(const std::shared_ptr<FinishingDetailsViewController>& page, const std::string& id);
+    void configure(const std::shared_ptr<FinishingDetailsViewController>& page, const std::string& id) override;
 };
 
 }  // namespace quil

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "quil/core/PlatformNames.h"
+#include "quil/finishing/packages/FinishingPackages.h"
+#include "quil/instalments/plans/InstallmentValuesType.h"
+
+#include "platform/uikit/IndexPath.h"
+#include "platform/uikit/UICollectionViewDataSource.h"
+#include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/widgets/Validation.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quil_platform {
+class FormTextField;
+class UIButton;
+class UICollectionView;
+class UILabel;
+class UIView;
+}  // namespace quil_platform
+
+namespace quil {
+
+class InstallmentsViewModel;
+class TextFieldDesignable;
+
+// The services tab of the finishing provider page. By the provider's product type it shows the
+// provider's packages, its products, or (selling neither) its cost; below that the instalment
+// calculator: a person types a total and a down payment of at most 80 % of it, every finishing
+// plan shows its monthly instalment for the two amounts and the fee label the selected plan's
+// administration fee (the first plan until another is tapped). A package's "more" button opens its
+// package details. The page creates a new tab for every choice of the segment and sets its inputs
+// before its view loads; loading the view asks for the finishing plans (service type 8).
+class FinishingServicesViewController : public UIViewController,
+                                        public UICollectionViewDataSource,
+                                        public UICollectionViewDelegateFlowLayout {
+public:
+    // The down payment may be at most this share of the total.
+    static constexpr double maximumDownPaymentShare = 0.8;
+
+    FinishingServicesViewController();
+    // Screens are not made from archives: stops the program.
+    [[noreturn]] static std::shared_ptr<FinishingServicesViewController> fromCoder();
+
+    std::string ownerClassName() const override { return "FinishingServicesViewController"; }
+
+    // Set-up, the plan request, then its binding.
+    void viewDidLoad() override;
+
+    // Registers the cells, wires the two fields (the down payment starts disabled) and shows the
+    // area of the provider's product type.
+    virtual void initialSetup();
+    // Packages, products or the provider's cost, by `providerType`; an unknown or missing type
+    // leaves the areas as the layout has them.
+    virtual void checkProviderType();
+    // Does nothing.
+    virtual void checkOutPressed(bool message);
+    // Logs the selection, scrolls the selected plan to the right edge, reloads the plans and the fee.
+    virtual void updateIndexScroll();
+    // Every edit of the total: "0" clears both fields; anything else enables the down payment,
+    // reads the total, bounds the down payment to 80 % of it and clears it. Then the fee.
+    virtual void textChanged();
+    // Every edit of the down payment: reads it, then the fee and the plans.
+    virtual void downPaymenttextChanged();
+    // The selected plan's fee; with no plan at the selected row the label keeps its text.
+    virtual void updateAdminFees();
+    // Does nothing.
+    virtual void sendBtnPressed(UIButton& sender);
+
+    // A package's "more" button (its tag is the package's row): pushes that package's details.
+    void packageMoreDetialsClicked(UIButton& sender);
+    // Scrolls the selected package to the right edge and reloads the packages.
+    void updatePackageIndexScroll();
+
+    // The provider's cost as shown: a whole number grouped in thousands, in Arabic-Indic digits
+    // unless `language` is "en"; "" for a value that is not finite.
+    static std::string providerCostText(double cost, const std::string& language);
+
+    int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
+                                                        const IndexPath& indexPath) override;
+    std::optional<UIEdgeInsets> insetForSectionAt(UICollectionView& collectionView, UICollectionViewLayout& layout,
+                                                  int section) override;
+    // A plan or a package becomes the selected one; choosing a package changes no amount.
+    void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
+
+    std::weak_ptr<UICollectionView> installmentCV;
+    std::weak_ptr<TextFieldDesignable> totalAmountTxt;
+    std::weak_ptr<FormTextField> downPaymentTextField;
+    std::weak_ptr<UILabel> adminFeesLbl;
+    std::weak_ptr<UICollectionView> packagesCV;
+    // The packages area; for a provider of neither kind it is hidden and its height becomes 0.
+    std::weak_ptr<UIView> packageView;
+    std::weak_ptr<UILabel> avilablePackageProductLabel;
+    std::weak_ptr<UIView> totalProviderCostView;
+    std::weak_ptr<UILabel> totalProviderCostLabel;
+    std::weak_ptr<UILabel> errorLbl;
+
+    const std::shared_ptr<InstallmentsViewModel> viewModel;
+    // Inputs from the page; the tab shows the packages, the type and the cost.
+    std::optional<std::vector<FinishingPackages>> packagesCVData;
+    std::optional<std::string> name;
+    std::optional<std::string> logoUrl;
+    std::string finishId;
+    std::optional<std::int64_t> providerType;
+    std::optional<double> totalProviderCost;
+
+    std::optional<std::vector<InstallmentValuesType>> installmentPlans;
+    Validation validation;
+    std::string monthlyCalculatedVal;
+    double totalCostVal = 0;
+    double downpaymentValue = 0;
+    // Their rows index `installmentPlans` and `packagesCVData`.
+    IndexPath selectedCell = IndexPath::forItem(0);
+    IndexPath packageSelectedCell = IndexPath::forItem(0);
+
+private:
+    void reloadPlans();
+    void showPackagesArea(const char* headingKey);
+    void showProviderCost();
+    const FinishingPackages* packageAt(int row) const;
+};
+
+}  // namespace quil

@@ -1,0 +1,325 @@
+#include "FinishingPageFixture.h"
+
+#include "quil/finishing/provider-page/branches-tab/FinishingBranchesViewController.h"
+#include "quil/finishing/provider-page/contact-tab/FinishingContactVC.h"
+#include "quil/finishing/provider-page/services-tab/FinishingServicesViewController.h"
+#include "quil/ui/TextFieldDesignable.h"
+
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UISegmentedControl.h"
+#include "platform/widgets/FullScreenSlideshowViewController.h"
+#include "platform/widgets/ImageSlideshow.h"
+#include "platform/widgets/ReadMoreTextView.h"
+#include "platform/widgets/SDWebImageSource.h"
+#include "platform/widgets/SkeletonView.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quil {
+namespace {
+
+using sandbox::ScriptedReply;
+
+constexpr const char* detailsOfFirst = "/Finishing/details/fin-101";
+
+class FinishingDetailsPageTests : public FinishingPageFixture {
+protected:
+    static std::vector<std::shared_ptr<UIView>> header(const FinishingDetailsViewController& page) {
+        return {page.avatarImage.lock(), page.nameLabel.lock(), page.branchLabel.lock(), page.descText.lock(),
+                page.rateCount.lock()};
+    }
+
+    static double underlineX(const FinishingDetailsViewController& page) {
+        auto underline = page.tabSegment.lock()->subviews().back();
+        EXPECT_EQ(underline->tag(), 1);
+        return underline->frame().origin.x;
+    }
+
+    // The one visible container and the class of the newest view in it.
+    static std::string shownTab(const FinishingDetailsViewController& page) {
+        std::string shown;
+        for (const auto& container :
+             {page.serviceContainerView.lock(), page.branchContainerView.lock(), page.connectContainerView.lock()}) {
+            if (container->isHidden()) continue;
+            if (!shown.empty()) return "more than one container";
+            auto owner = container->subviews().empty() ? nullptr : container->subviews().back()->owningViewController();
+            shown = owner ? owner->ownerClassName() : "empty container";
+        }
+        return shown;
+    }
+};
+
+TEST_F(FinishingDetailsPageTests, TheReplyFillsTheHeaderAndBuildsTheServicesTabFromIt) {
+    auto page = std::make_shared<FinishingDetailsViewController>();
+    FinishingDetailsConfigurator().configure(page, "fin-101");
+    EXPECT_EQ(page->providerId(), "fin-101");
+    EXPECT_TRUE(requestsTo(detailsOfFirst).empty()) << "configuring sends nothing";
+    nav->pushViewController(page, false);
+    for (const auto& view : header(*page)) EXPECT_TRUE(isSkeletonAnimated(*view));
+    ASSERT_TRUE(runUntil([&] { return !page->children().empty(); }));
+    EXPECT_EQ(requestsTo(detailsOfFirst).size(), 1u);
+
+    for (const auto& view : header(*page)) EXPECT_FALSE(isSkeletonActive(*view));
+    EXPECT_EQ(page->nameLabel.lock()->text(), "Bright Painting Co");
+    EXPECT_EQ(page->rateCount.lock()->text(), "4.5");
+    EXPECT_EQ(page->branchLabel.lock()->text(), "3 Branches");
+    EXPECT_EQ(page->providerId_, "fin-101");
+    EXPECT_EQ(page->providerImg, "uploads/categories/finishing.png");
+    EXPECT_EQ(page->finishingContacts_->size(), 6u);
+    EXPECT_EQ(page->finishingBranch->size(), 3u);
+
+    auto about = page->descText.lock();
+    EXPECT_TRUE(about->isTrimmed());
+    EXPECT_EQ(about->numberOfLines(about->text()), 2);
+    EXPECT_EQ(about->shownLink()->string, "Read more");
+    EXPECT_EQ(about->shownLink()->foregroundColor, FinishingDetailsViewController::aboutLinkColor);
+    EXPECT_EQ(about->shownLink()->underlineStyle, 1);
+    EXPECT_EQ(about->attributedReadLessText()->string, "Read less");
+    EXPECT_EQ(about->textAlignment(), NSTextAlignment::left);
+
+    const auto services = tabs<FinishingServicesViewController>(*page);
+    ASSERT_EQ(services.size(), 1u);
+    EXPECT_EQ(services[0]->finishId, "fin-101");
+    EXPECT_EQ(services[0]->name, "Bright Painting Co");
+    EXPECT_EQ(services[0]->logoUrl, "uploads/categories/finishing.png");
+    EXPECT_EQ(services[0]->providerType, 0);
+    EXPECT_EQ(services[0]->totalProviderCost, 2500.5);
+    ASSERT_TRUE(services[0]->packagesCVData);
+    EXPECT_EQ(services[0]->packagesCVData->size(), 3u);
+    EXPECT_EQ(services[0]->view()->frame(), page->serviceContainerView.lock()->bounds());
+    EXPECT_EQ(shownTab(*page), "FinishingServicesViewController");
+    EXPECT_EQ(services[0]->avilablePackageProductLabel.lock()->text(), "Available packages");
+    ASSERT_TRUE(runUntil([&] { return page->avatarImage.lock()->image() != nullptr; }));
+}
+
+TEST_F(FinishingDetailsPageTests, TheSlideshowShowsTheImagesInReplyOrderAndOpensFullScreen) {
+    auto page = openPage("fin-101");
+    auto slider = page->imageSliderView.lock();
+    std::vector<std::string> addresses;
+    for (const auto& source : page->sliderImgArr) addresses.push_back(source->url().absoluteString());
+    // Two slashes between the asset host and the path; the path with a space is encoded.
+    const std::string assets = ImageShowing::assetBaseURL() + "/";
+    EXPECT_EQ(addresses, (std::vector<std::string>{assets + "uploads/cart/kitchen.png",
+                                                   assets + "uploads/finishing/front%20room.png",
+                                                   assets + "uploads/categories/finishing.png"}));
+    EXPECT_EQ(slider->numberOfPages(), 3);
+    EXPECT_EQ(slider->contentScaleMode(), UIViewContentMode::scaleAspectFill);
+    slider->simulateTap();
+    auto viewer = std::dynamic_pointer_cast<quil_platform::FullScreenSlideshowViewController>(page->presentedViewController());
+    ASSERT_NE(viewer, nullptr);
+    viewer->closeButton()->simulateTap();
+    EXPECT_FALSE(page->presentedViewController());
+
+    // No images, or an empty list: a slideshow without slides that still opens.
+    for (const char* id : {"fin-107", "fin-103"}) {
+        auto bare = openPage(id);
+        EXPECT_TRUE(bare->sliderImgArr.empty()) << id;
+        EXPECT_EQ(bare->imageSliderView.lock()->numberOfPages(), 0) << id;
+    }
+}
+
+TEST_F(FinishingDetailsPageTests, EachProductTypeReachesItsServicesTab) {
+    struct Case {
+        const char* id;
+        std::int64_t type;
+        std::size_t packages;
+        const char* cost;
+    };
+    for (const Case& c : {Case{"fin-101", 0, 3, ""}, Case{"fin-102", 1, 2, ""}, Case{"fin-103", 2, 0, "12,500"}}) {
+        SCOPED_TRACE(c.id);
+        auto page = openPage(c.id);
+        auto services = tabs<FinishingServicesViewController>(*page).at(0);
+        EXPECT_EQ(page->providerType_, c.type);
+        EXPECT_EQ(services->packagesCVData->size(), c.packages);
+        EXPECT_EQ(services->totalProviderCostLabel.lock()->text().value_or(""), c.cost);
+        nav->popViewController(false);
+    }
+}
+
+TEST_F(FinishingDetailsPageTests, SegmentsBuildTheirTabAndMoveTheUnderlineInBothLanguages) {
+    struct Step {
+        int segment;
+        double underlineX;  // 375 points in three segments of 125
+        const char* tab;
+    };
+    struct Case {
+        const char* language;
+        double startX;
+        std::vector<std::string> titles;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"en", 0, {"Services", "Branches", "Contact us"},
+         {{2, 250, "FinishingContactVC"}, {1, 125, "FinishingBranchesViewController"},
+          {0, 0, "FinishingServicesViewController"}}},
+        {"ar", 250, {"الخدمات", "فروع", "تواصل معنا"},
+         {{2, 0, "FinishingContactVC"}, {1, 125, "FinishingBranchesViewController"},
+          {0, 250, "FinishingServicesViewController"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        useLanguage(c.language);
+        auto page = openPage("fin-101");
+        auto control = page->tabSegment.lock();
+        EXPECT_EQ(underlineX(*page), c.startX);
+        for (int segment = 0; segment < 3; ++segment) EXPECT_EQ(control->titleForSegment(segment), c.titles[segment]);
+        for (const auto& step : c.steps) {
+            SCOPED_TRACE(step.segment);
+            control->simulateSegmentChange(step.segment);
+            EXPECT_EQ(underlineX(*page), step.underlineX);
+            EXPECT_EQ(shownTab(*page), step.tab);
+        }
+        EXPECT_EQ(page->children().size(), 4u) << "the reply's tab and one per switch";
+        EXPECT_EQ(tabs<FinishingContactVC>(*page).at(0)->finishingContacts->size(), 6u);
+        EXPECT_EQ(tabs<FinishingBranchesViewController>(*page).at(0)->branches->size(), 3u);
+        nav->popViewController(false);
+    }
+}
+
+TEST_F(FinishingDetailsPageTests, ArabicMirrorsTheHeaderAndKeepsWesternDigitsInTheRating) {
+    useLanguage("ar");
+    auto page = openPage("fin-101");
+    EXPECT_EQ(page->avatarImage.lock()->frame().origin.x, 375 - 16 - 48);
+    EXPECT_EQ(page->nameLabel.lock()->frame().origin.x, 16);
+    auto services = tabs<FinishingServicesViewController>(*page).at(0);
+    EXPECT_EQ(services->adminFeesLbl.lock()->frame().origin.x, 16);
+    EXPECT_EQ(page->descText.lock()->textAlignment(), NSTextAlignment::right);
+    EXPECT_EQ(page->descText.lock()->shownLink()->string, "اقرأ المزيد");
+    EXPECT_EQ(page->branchLabel.lock()->text(), "3 فروع");
+    EXPECT_EQ(page->rateCount.lock()->text(), "4.5");
+    EXPECT_EQ(services->avilablePackageProductLabel.lock()->text(), "الباقات المتاحة");
+}
+
+TEST_F(FinishingDetailsPageTests, TabsPileUpAndEachIsBuiltFromTheValuesOfItsMoment) {
+    auto page = pushPage("fin-101");
+    auto control = page->tabSegment.lock();
+    // Chosen before the reply: the branches tab has no list yet.
+    control->simulateSegmentChange(1);
+    auto early = tabs<FinishingBranchesViewController>(*page);
+    ASSERT_EQ(early.size(), 1u);
+    EXPECT_FALSE(early[0]->branches);
+    // The reply builds and shows the services tab; the selection and the underline stay.
+    ASSERT_TRUE(runUntil([&] { return !tabs<FinishingServicesViewController>(*page).empty(); }));
+    EXPECT_EQ(shownTab(*page), "FinishingServicesViewController");
+    EXPECT_EQ(control->selectedSegmentIndex(), 1);
+    EXPECT_EQ(underlineX(*page), 125);
+
+    // A second services tab starts afresh: nothing typed into the first reaches it.
+    tabs<FinishingServicesViewController>(*page)[0]->totalAmountTxt.lock()->simulateTyping("1000");
+    control->simulateSegmentChange(2);
+    control->simulateSegmentChange(0);
+    const auto services = tabs<FinishingServicesViewController>(*page);
+    ASSERT_EQ(services.size(), 2u);
+    EXPECT_EQ(services[1]->totalCostVal, 0);
+    EXPECT_EQ(services[1]->totalAmountTxt.lock()->text(), "");
+    auto container = page->serviceContainerView.lock();
+    ASSERT_EQ(container->subviews().size(), 2u);
+    EXPECT_EQ(container->subviews()[1], services[1]->view()) << "the newer tab lies on top";
+    EXPECT_EQ(tabs<FinishingContactVC>(*page).at(0)->finishingContacts->size(), 6u);
+    EXPECT_EQ(page->children().size(), 4u);
+}
+
+TEST_F(FinishingDetailsPageTests, AFailedRequestKeepsThePlaceholdersAndBuildsNothing) {
+    struct Case {
+        const char* id;
+        std::optional<ScriptedReply> reply;
+    };
+    const std::vector<Case> cases = {
+        {"fin-104", std::nullopt},  // the sandbox's page without its required "categoryId"
+        {"fin-999", std::nullopt},  // 404
+        {"fin-101", ScriptedReply::reply(200, R"({"status": false, "message": "closed"})")},
+        {"fin-101", ScriptedReply::reply(200, "not json")},
+        {"fin-101", ScriptedReply::droppedMidBody(R"({"status": true, "data": {"name": "Nile"}})")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        if (c.reply) server.scriptNextReply(std::string("/Finishing/details/") + c.id, *c.reply);
+        auto page = pushPage(c.id);
+        drainRequestsAndImages();
+        EXPECT_TRUE(page->children().empty());
+        for (const auto& view : header(*page)) EXPECT_TRUE(isSkeletonAnimated(*view));
+        EXPECT_EQ(page->nameLabel.lock()->text().value_or(""), "");
+        page->tabSegment.lock()->simulateSegmentChange(2);
+        auto contacts = tabs<FinishingContactVC>(*page);
+        ASSERT_EQ(contacts.size(), 1u);
+        EXPECT_FALSE(contacts[0]->finishingContacts);
+        nav->popViewController(false);
+    }
+}
+
+TEST_F(FinishingDetailsPageTests, AnIdIsSentAsOnePathSegment) {
+    auto page = pushPage("fin 1/2?x");
+    drainRequestsAndImages();
+    EXPECT_EQ(requestsTo("/Finishing/details/fin 1/2?x").size() + requestsTo("/Finishing/details/fin%201%2F2%3Fx").size(),
+              1u);
+    EXPECT_TRUE(page->children().empty());
+}
+
+TEST_F(FinishingDetailsPageTests, MissingTextsShowEmptyAndAMissingLogoShowsThePlaceholder) {
+    auto page = openPage("fin-107");
+    EXPECT_EQ(page->descText.lock()->text(), "");
+    EXPECT_TRUE(page->descText.lock()->shouldTrim()) << "the read-more settings still apply";
+    EXPECT_EQ(page->descText.lock()->maximumNumberOfLines(), 2);
+    EXPECT_EQ(page->descText.lock()->attributedReadMoreText()->string, "Read more");
+    auto noBranches = openPage("fin-106");
+    EXPECT_EQ(noBranches->branchLabel.lock()->text(), "0 Branches");
+    ASSERT_TRUE(noBranches->finishingBranch);
+    EXPECT_TRUE(noBranches->finishingBranch->empty());
+    auto withoutLogo = openPage("fin-108");
+    ASSERT_TRUE(runUntil([&] { return withoutLogo->avatarImage.lock()->image() != nullptr; }));
+    EXPECT_EQ(withoutLogo->avatarImage.lock()->image()->name(), "finishingAvatar");
+}
+
+TEST_F(FinishingDetailsPageTests, PushedAndPoppedTwoHundredTimesNothingOutlivesThePage) {
+    std::vector<std::weak_ptr<UIViewController>> pages;
+    std::vector<std::weak_ptr<UIView>> views;
+    for (int round = 0; round < 200; ++round) {
+        auto page = pushPage("fin-10" + std::to_string(1 + round % 9));
+        pages.push_back(page);
+        views.push_back(page->view());
+        page.reset();
+        nav->popViewController(false);
+    }
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        ASSERT_TRUE(pages[index].expired()) << "page of round " << index;
+        ASSERT_TRUE(views[index].expired()) << "view of round " << index;
+    }
+    // Nobody would read the 200 replies: the requests stop before they are sent.
+    drainRequestsAndImages();
+    EXPECT_EQ(requestsTo(detailsOfFirst).size(), 0u);
+
+    // A page that received its reply and built every tab goes with all of them; a late details
+    // reply and the tabs' late plan replies are dropped too.
+    std::vector<std::weak_ptr<UIViewController>> children;
+    {
+        auto page = openPage("fin-101");
+        for (int segment : {1, 2, 0}) page->tabSegment.lock()->simulateSegmentChange(segment);
+        for (const auto& child : page->children()) children.push_back(child);
+        nav->popViewController(false);
+    }
+    for (const auto& child : children) EXPECT_TRUE(child.expired());
+    server.scriptNextReply(detailsOfFirst, ScriptedReply::reply(200, R"({"status": false})")
+                                               .delayedBy(std::chrono::milliseconds(100)));
+    std::weak_ptr<UIViewController> late;
+    server.clearRequests();
+    {
+        auto page = pushPage("fin-101");
+        late = page;
+        // The page leaves while the server still holds its request.
+        ASSERT_TRUE(runUntil([&] { return requestsTo(detailsOfFirst).size() == 1u; }));
+        nav->popViewController(false);
+    }
+    EXPECT_TRUE(late.expired());
+    drainRequestsAndImages();
+}
+
+}  // namespace
+}  // namespace quil
