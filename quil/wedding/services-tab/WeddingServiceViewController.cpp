@@ -253,29 +253,16 @@ int WeddingServiceViewController::numberOfItemsInSection(UICollectionView& colle
 std::shared_ptr<UICollectionViewCell> WeddingServiceViewController::cellForItemAt(UICollectionView& collectionView,
                                                                                   const IndexPath& indexPath) {
     if (&collectionView == packagesCV.lock().get()) {
-        auto cell = std::dynamic_pointer_cast<PackagesCell>(
-            collectionView.dequeueReusableCell(PackagesCell::cellIdentifier, indexPath));
-        if (!cell) return std::make_shared<UICollectionViewCell>();
-        if (const WeddingPackages* package = packageAt(indexPath.row())) {
-            cell->hideSkeletonView();
-            cell->configureWeddingCell(*package);
-            if (auto more = cell->moreBtnOutlet.lock()) {
-                more->addTarget(sharedOwner(), moreDetailsAction, UIControlEvents::touchUpInside);
-                more->setTag(indexPath.row());
-            }
-            cell->selected(indexPath == packageSelectedCell);
-        }
-        return cell;
+        return PackagesCell::item(collectionView, indexPath, packageAt(indexPath.row()), sharedOwner(), moreDetailsAction,
+                                  indexPath == packageSelectedCell);
     }
     return planCell(collectionView, indexPath);
 }
 
 void WeddingServiceViewController::didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) {
     if (&collectionView == packagesCV.lock().get()) {
-        auto cell = std::dynamic_pointer_cast<PackagesCell>(collectionView.cellForItem(indexPath));
-        if (!cell) return;
+        if (!PackagesCell::choose(collectionView, indexPath)) return;
         packageSelectedCell = indexPath;
-        cell->selected(true);
         updatePackageIndexScroll();
         return;
     }

@@ -131,29 +131,16 @@ int FinishingServicesViewController::numberOfItemsInSection(UICollectionView& co
 std::shared_ptr<UICollectionViewCell> FinishingServicesViewController::cellForItemAt(UICollectionView& collectionView,
                                                                                      const IndexPath& indexPath) {
     if (&collectionView == packagesCV.lock().get()) {
-        auto cell = std::dynamic_pointer_cast<PackagesCell>(
-            collectionView.dequeueReusableCell(PackagesCell::cellIdentifier, indexPath));
-        if (!cell) return std::make_shared<UICollectionViewCell>();
-        if (const FinishingPackages* package = packageAt(indexPath.row())) {
-            cell->hideSkeletonView();
-            cell->configureCell(*package);
-            if (auto more = cell->moreBtnOutlet.lock()) {
-                more->addTarget(sharedOwner(), packageMoreAction, UIControlEvents::touchUpInside);
-                more->setTag(indexPath.row());
-            }
-            cell->selected(indexPath == packageSelectedCell);
-        }
-        return cell;
+        return PackagesCell::item(collectionView, indexPath, packageAt(indexPath.row()), sharedOwner(), packageMoreAction,
+                                  indexPath == packageSelectedCell);
     }
     return planCell(collectionView, indexPath);
 }
 
 void FinishingServicesViewController::didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) {
     if (&collectionView == packagesCV.lock().get()) {
-        auto cell = std::dynamic_pointer_cast<PackagesCell>(collectionView.cellForItem(indexPath));
-        if (!cell) return;
+        if (!PackagesCell::choose(collectionView, indexPath)) return;
         packageSelectedCell = indexPath;
-        cell->selected(true);
         updatePackageIndexScroll();
         return;
     }
