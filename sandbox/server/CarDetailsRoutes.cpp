@@ -1,5 +1,7 @@
 #include "sandbox/server/CarDetailsRoutes.h"
 
+#include "sandbox/server/ProviderPageTexts.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -11,18 +13,6 @@ namespace sandbox {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string replaced(std::string text, const std::string& placeholder, const std::string& value) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
-
-std::string digitsOf(const std::string& text) {
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
-    return digits;
-}
 
 // The names of the brands and areas the provider list refers to by id.
 struct Names {
@@ -53,7 +43,7 @@ public:
         page["isFavourite"] = provider.value("isLiked", false);
         page["services"] = provider.value("services", Json::array());
         page["categoryId"] = provider.at("categoryId");
-        page["about"] = filled(settings_.at("about").get<std::string>(), id, name);
+        page["about"] = ProviderPageTexts::filled(settings_.at("about").get<std::string>(), id, name);
         page["branches"] = branches(provider, name);
         page["brandTypes"] = brandTypes(provider.at("brandIds"));
         page["contacts"] = contacts(id, name);
@@ -63,10 +53,6 @@ public:
     }
 
 private:
-    static std::string filled(const std::string& text, const std::string& id, const std::string& name) {
-        return replaced(replaced(replaced(text, "{name}", name), "{id}", id), "{number}", digitsOf(id));
-    }
-
     // One branch per location, cycling through the provider's areas.
     Json branches(const Json& provider, const std::string& name) const {
         const auto areaIds = provider.at("areaIds").get<std::vector<std::int64_t>>();
@@ -77,7 +63,8 @@ private:
             Json branch = {{"id", provider.at("id").get<std::string>() + "-b" + std::to_string(index + 1)},
                            {"name", name + " " + area},
                            {"areaName", area}};
-            if (index % 2 == 0) branch["url"] = settings_.at("mapLink").get<std::string>() + replaced(area, " ", "+");
+            if (index % 2 == 0)
+                branch["url"] = settings_.at("mapLink").get<std::string>() + ProviderPageTexts::replaced(area, " ", "+");
             list.push_back(branch);
         }
         return list;
@@ -97,10 +84,7 @@ private:
     }
 
     Json contacts(const std::string& id, const std::string& name) const {
-        Json list = Json::array();
-        for (const auto& contact : settings_.at("contacts"))
-            list.push_back({{"value", filled(contact.at("value").get<std::string>(), id, name)}, {"type", contact.at("type")}});
-        return list;
+        return ProviderPageTexts::contacts(settings_, id, name);
     }
 
     const Json& settings_;

@@ -1,5 +1,7 @@
 #include "sandbox/server/FinishingDetailsRoutes.h"
 
+#include "sandbox/server/ProviderPageTexts.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -10,18 +12,6 @@ namespace sandbox {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string replaced(std::string text, const std::string& placeholder, const std::string& value) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
-
-std::string digitsOf(const std::string& text) {
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
-    return digits;
-}
 
 class ProviderPage {
 public:
@@ -38,7 +28,7 @@ public:
         if (provider.contains("name")) page["name"] = name;
         if (provider.contains("logoUrl")) page["logoUrl"] = provider["logoUrl"];
         if (provider.contains("imageUrl")) page["imageUrl"] = provider["imageUrl"];
-        page["about"] = filled(settings_.at("about").get<std::string>(), id, name);
+        page["about"] = ProviderPageTexts::filled(settings_.at("about").get<std::string>(), id, name);
         page["rating"] = provider.value("rating", 0.0);
         page["reviews"] = 0;
         page["locations"] = Json::array();
@@ -67,10 +57,6 @@ private:
         return found == providers.end() ? none : *found;
     }
 
-    static std::string filled(const std::string& text, const std::string& id, const std::string& name) {
-        return replaced(replaced(replaced(text, "{name}", name), "{id}", id), "{number}", digitsOf(id));
-    }
-
     // Three branches in areas that follow the provider's place in the list; the middle one has no
     // map link.
     Json branches(const std::string& id, const std::string& name, std::size_t index) const {
@@ -79,17 +65,15 @@ private:
         for (std::size_t branch = 0; branch < 3; ++branch) {
             const std::string area = areas.at((index + branch) % areas.size()).get<std::string>();
             Json entry = {{"id", id + "-b" + std::to_string(branch + 1)}, {"name", name + " " + area}, {"areaName", area}};
-            if (branch != 1) entry["url"] = settings_.at("mapLink").get<std::string>() + replaced(area, " ", "+");
+            if (branch != 1)
+                entry["url"] = settings_.at("mapLink").get<std::string>() + ProviderPageTexts::replaced(area, " ", "+");
             list.push_back(entry);
         }
         return list;
     }
 
     Json contacts(const std::string& id, const std::string& name) const {
-        Json list = Json::array();
-        for (const auto& contact : settings_.at("contacts"))
-            list.push_back({{"value", filled(contact.at("value").get<std::string>(), id, name)}, {"type", contact.at("type")}});
-        return list;
+        return ProviderPageTexts::contacts(settings_, id, name);
     }
 
     const Json& settings_;

@@ -1,5 +1,6 @@
 #include "sandbox/server/WeddingDetailsRoutes.h"
 
+#include "sandbox/server/ProviderPageTexts.h"
 #include "sandbox/server/QueryNumbers.h"
 
 #include <algorithm>
@@ -14,18 +15,6 @@ namespace sandbox {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string replaced(std::string text, const std::string& placeholder, const std::string& value) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
-
-std::string digitsOf(const std::string& text) {
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
-    return digits;
-}
 
 // The area names of each city by city id; a city without areas lends its own name.
 std::map<long long, std::vector<std::string>> placesByCity(const Json& cities) {
@@ -49,7 +38,7 @@ public:
         page["id"] = id;
         page["name"] = name;
         if (provider.contains("logoUrl")) page["logoUrl"] = provider["logoUrl"];
-        page["about"] = filled(settings_.at("about").get<std::string>(), id, name);
+        page["about"] = ProviderPageTexts::filled(settings_.at("about").get<std::string>(), id, name);
         page["rating"] = provider.value("rating", 0);
         const Json* category = categoryOf(provider);
         if (category && category->contains("type")) page["type"] = category->at("type");
@@ -65,10 +54,6 @@ public:
     }
 
 private:
-    static std::string filled(const std::string& text, const std::string& id, const std::string& name) {
-        return replaced(replaced(replaced(text, "{name}", name), "{id}", id), "{number}", digitsOf(id));
-    }
-
     const Json* categoryOf(const Json& provider) const {
         if (!provider.contains("categoryId")) return nullptr;
         const auto& categories = settings_.at("categories");
@@ -91,17 +76,15 @@ private:
             Json branch = {{"id", provider.at("id").get<std::string>() + "-b" + std::to_string(index + 1)},
                            {"name", name + " " + place},
                            {"areaName", place}};
-            if (index % 2 == 0) branch["url"] = settings_.at("mapLink").get<std::string>() + replaced(place, " ", "+");
+            if (index % 2 == 0)
+                branch["url"] = settings_.at("mapLink").get<std::string>() + ProviderPageTexts::replaced(place, " ", "+");
             list.push_back(branch);
         }
         return list;
     }
 
     Json contacts(const std::string& id, const std::string& name) const {
-        Json list = Json::array();
-        for (const auto& contact : settings_.at("contacts"))
-            list.push_back({{"value", filled(contact.at("value").get<std::string>(), id, name)}, {"type", contact.at("type")}});
-        return list;
+        return ProviderPageTexts::contacts(settings_, id, name);
     }
 
     // The list entries of the packages named by `ids`.

@@ -1,18 +1,10 @@
 #include "quil/car/branches-tab/CarBranchesViewController.h"
 
-#include "quil/ui/CarBranchCell.h"
-#include "quil/ui/LinkOpening.h"
-#include "resources/FrameworkBundle.h"
-
 #include "platform/uikit/UITableView.h"
 
 namespace quil {
 
-CarBranchesViewController::CarBranchesViewController() : UIViewController("CarBranchesViewController", frameworkBundle()) {
-    CarBranchCell::registerWithLoader();
-    declareOutlet("tableView", tableView);
-    setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
-}
+CarBranchesViewController::CarBranchesViewController() : ProviderBranchesTab("CarBranchesViewController") {}
 
 std::shared_ptr<CarBranchesViewController> CarBranchesViewController::fromCoder() { fatalInitCoder(); }
 
@@ -20,37 +12,11 @@ void CarBranchesViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     auto table = tableView.lock();
     if (!table) return;
-    table->registerNib(CarBranchCell::nibName, frameworkBundle(), CarBranchCell::cellIdentifier);
+    registerRow(*table);
     auto self = shared_from_this();
     table->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(self));
     table->setDataSource(std::dynamic_pointer_cast<UITableViewDataSource>(self));
     if (!branches || !branches->empty()) table->reloadData();
-}
-
-const ServiceBranch* CarBranchesViewController::branchAt(int row) const {
-    if (!branches || row < 0 || static_cast<std::size_t>(row) >= branches->size()) return nullptr;
-    return &(*branches)[static_cast<std::size_t>(row)];
-}
-
-int CarBranchesViewController::numberOfRowsInSection(UITableView&, int) {
-    return branches ? static_cast<int>(branches->size()) : 0;
-}
-
-std::shared_ptr<UITableViewCell> CarBranchesViewController::cellForRowAt(UITableView& tableView,
-                                                                         const IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<CarBranchCell>(
-        tableView.dequeueReusableCell(CarBranchCell::cellIdentifier, indexPath));
-    if (!cell) return std::make_shared<UITableViewCell>();
-    if (const ServiceBranch* branch = branchAt(indexPath.row())) {
-        cell->hideSkeletonView();
-        cell->configureBranchesCell(*branch);
-    }
-    return cell;
-}
-
-void CarBranchesViewController::didSelectRowAt(UITableView&, const IndexPath& indexPath) {
-    const ServiceBranch* branch = branchAt(indexPath.row());
-    if (branch && branch->url) openLink(*branch->url);
 }
 
 }  // namespace quil

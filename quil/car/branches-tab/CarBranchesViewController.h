@@ -1,26 +1,15 @@
 #pragma once
 
-#include "quil/core/PlatformNames.h"
-#include "quil/core/records/ServiceBranch.h"
-
-#include "platform/uikit/UITableViewDataSource.h"
-#include "platform/uikit/UITableViewDelegate.h"
-#include "platform/uikit/UIViewController.h"
+#include "quil/ui/provider-page/ProviderBranchesTab.h"
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
-
-namespace quil_platform {
-class UITableView;
-}  // namespace quil_platform
 
 namespace quil {
 
-// The branches tab of the car provider page: one row per branch; tapping a row opens its link
-// when it has one that parses. The page sets `branches` once, before the view loads.
-class CarBranchesViewController : public UIViewController, public UITableViewDataSource, public UITableViewDelegate {
+// The branches tab of the car provider page (rows and taps: ProviderBranchesTab). It wires the
+// table itself.
+class CarBranchesViewController : public ProviderBranchesTab {
 public:
     CarBranchesViewController();
     // Screens are not made from archives: stops the program.
@@ -31,16 +20,6 @@ public:
     // Registers the row, becomes the table's delegate and data source, and reloads it (not for a
     // list that is present but empty: there is nothing to show either way).
     void viewDidLoad() override;
-
-    int numberOfRowsInSection(UITableView& tableView, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
-    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
-
-    std::weak_ptr<UITableView> tableView;
-    std::optional<std::vector<ServiceBranch>> branches;
-
-private:
-    const ServiceBranch* branchAt(int row) const;
 };
 
 }  // namespace quil

@@ -1,27 +1,17 @@
 #pragma once
 
-#include "quil/core/PlatformNames.h"
-#include "quil/core/records/ServiceContacts.h"
-
-#include "platform/uikit/UITableViewDataSource.h"
-#include "platform/uikit/UITableViewDelegate.h"
-#include "platform/uikit/UIViewController.h"
+#include "quil/ui/provider-page/ProviderContactsTab.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class UITableView;
-}  // namespace quil_platform
-
 namespace quil {
 
-// The contacts tab of the car provider page: one row per contact with its kind's icon and title
-// and the value beneath; tapping a row hands the system the contact's link. The page sets
+// The contacts tab of the car provider page (rows and taps: ProviderContactsTab). The page sets
 // `carContact` once, before the view loads.
-class CarContactVC : public UIViewController, public UITableViewDataSource, public UITableViewDelegate {
+class CarContactVC : public ProviderContactsTab {
 public:
     CarContactVC();
     // Screens are not made from archives: stops the program.
@@ -33,10 +23,6 @@ public:
     // source and delegate).
     void viewDidLoad() override;
 
-    int numberOfRowsInSection(UITableView& tableView, int section) override;
-    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
-    void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
-
     // The host's image shown for a kind of contact ("contactsCall" for Phone and Mobile).
     static std::string iconName(ContactType type);
     // The localisation key of the title of a kind of contact.
@@ -45,11 +31,10 @@ public:
     // alone for every other kind; the value is never changed.
     static std::string linkText(const ServiceContacts& contact);
 
-    std::weak_ptr<UITableView> tableView;
     std::optional<std::vector<ServiceContacts>> carContact;
 
-private:
-    const ServiceContacts* contactAt(int row) const;
+protected:
+    const std::optional<std::vector<ServiceContacts>>& contactList() const override { return carContact; }
 };
 
 }  // namespace quil

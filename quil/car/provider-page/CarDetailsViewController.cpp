@@ -4,10 +4,8 @@
 #include "quil/car/brands-tab/CarBrandsViewController.h"
 #include "quil/car/contact-tab/CarContactVC.h"
 #include "quil/car/services-tab/CarServicesViewController.h"
-#include "quil/core/localization/L102Language.h"
-#include "quil/core/localization/Localized.h"
 #include "quil/ui/ImageShowing.h"
-#include "quil/ui/SegmentedControlUnderline.h"
+#include "quil/ui/provider-page/ProviderPageTabs.h"
 #include "resources/FrameworkBundle.h"
 
 #include "platform/uikit/UIImageView.h"
@@ -17,17 +15,11 @@
 #include "platform/widgets/ReadMoreTextView.h"
 #include "platform/widgets/SkeletonView.h"
 
-#include <array>
-
 namespace quil {
 
 namespace {
 
 constexpr int lastTab = 3;
-// The one language whose underline places and about text run from the left.
-constexpr const char* leftToRightLanguage = "en";
-
-bool isLeftToRight() { return L102Language::currentAppleLanguage() == leftToRightLanguage; }
 
 }  // namespace
 
@@ -62,30 +54,18 @@ void CarDetailsViewController::viewDidLoad() {
 }
 
 int CarDetailsViewController::underlinePlace(int segment, const std::string& language) {
-    return language == leftToRightLanguage ? segment : lastTab - segment;
+    return ProviderPageTabs::underlinePlace(segment, lastTab, language);
 }
 
 void CarDetailsViewController::initSetup() { initSegment(); }
 
 void CarDetailsViewController::initSegment() {
-    auto control = tabSegment.lock();
-    if (!control) return;
-    addUnderlineForSelectedSegment(*control, underlinePlace(0, L102Language::currentAppleLanguage()));
-    for (int segment = 0; segment <= lastTab; ++segment)
-        control->setTitle(localized(tabTitleKeys[segment]), segment);
-}
-
-std::vector<std::shared_ptr<UIView>> CarDetailsViewController::headerViews() const {
-    std::vector<std::shared_ptr<UIView>> views;
-    for (std::shared_ptr<UIView> view : std::array<std::shared_ptr<UIView>, 6>{
-             ratingView.lock(), avatarImage.lock(), nameLabel.lock(), branchLabel.lock(), descText.lock(),
-             rateCount.lock()})
-        if (view) views.push_back(std::move(view));
-    return views;
+    if (auto control = tabSegment.lock()) ProviderPageTabs::setUp(*control, tabTitleKeys);
 }
 
 void CarDetailsViewController::showSkelton() {
-    for (const auto& view : headerViews()) showAnimatedSkeleton(*view);
+    ProviderPageHeader::showSkeleton({ratingView.lock(), avatarImage.lock(), nameLabel.lock(), branchLabel.lock(),
+                                      descText.lock(), rateCount.lock()});
 }
 
 void CarDetailsViewController::hideSkeleton() {
@@ -94,15 +74,13 @@ void CarDetailsViewController::hideSkeleton() {
         quil_platform::hideSkeleton(*stars);
         stars->setUserInteractionEnabled(false);
     }
-    for (std::shared_ptr<UIView> view : std::array<std::shared_ptr<UIView>, 5>{
-             avatarImage.lock(), nameLabel.lock(), branchLabel.lock(), rateCount.lock(), descText.lock()})
-        if (view) quil_platform::hideSkeleton(*view);
+    ProviderPageHeader::hideSkeleton(
+        {avatarImage.lock(), nameLabel.lock(), branchLabel.lock(), rateCount.lock(), descText.lock()});
 }
 
 void CarDetailsViewController::segmentTabChanged(UISegmentedControl& sender) {
     const int segment = sender.selectedSegmentIndex();
-    if (auto control = tabSegment.lock())
-        changeUnderlinePosition(*control, underlinePlace(segment, L102Language::currentAppleLanguage()));
+    if (auto control = tabSegment.lock()) ProviderPageTabs::moveUnderline(*control, segment, lastTab + 1);
     switch (segment) {
         case 0: showFIrstSeg(); break;
         case 1: showSecondSeg(); break;
@@ -113,15 +91,9 @@ void CarDetailsViewController::segmentTabChanged(UISegmentedControl& sender) {
 }
 
 void CarDetailsViewController::embed(const std::shared_ptr<UIViewController>& tab, const std::weak_ptr<UIView>& container) {
-    for (const auto* each : {&serviceContainerView, &brandContainerView, &connectContainerView, &branchContainerView})
-        if (auto view = each->lock()) view->setHidden(each != &container);
-    auto shown = container.lock();
-    if (!shown) return;
-    // The tab's view loads here, after its inputs were set.
-    const auto& tabView = tab->view();
-    tabView->setFrame(shown->bounds());
-    shown->addSubview(tabView);
-    addChild(tab);
+    ProviderPageTabs::embed(*this, tab,
+                            {&serviceContainerView, &brandContainerView, &connectContainerView, &branchContainerView},
+                            container);
 }
 
 void CarDetailsViewController::showFIrstSeg() {
@@ -169,17 +141,7 @@ void CarDetailsViewController::setImageUrl(const std::string& imageUrl) {
 }
 
 void CarDetailsViewController::setAbout(const std::string& about) {
-    auto text = descText.lock();
-    if (!text) return;
-    text->setShouldTrim(true);
-    text->setMaximumNumberOfLines(collapsedAboutLines);
-    const auto link = [](const char* key) {
-        return ReadMoreTextView::AttributedText{localized(key), aboutLinkColor, 1};
-    };
-    text->setAttributedReadMoreText(link("op.details.Read.more"));
-    text->setAttributedReadLessText(link("op.details.Read.less"));
-    text->setTextAlignment(isLeftToRight() ? NSTextAlignment::left : NSTextAlignment::right);
-    text->setText(about);
+    if (auto text = descText.lock()) ProviderPageHeader::showAbout(*text, about);
 }
 
 void CarDetailsViewController::carContact(const std::vector<ServiceContacts>& contact) { carContact_ = contact; }
@@ -195,7 +157,7 @@ void CarDetailsViewController::goToFirstFlag() { showFIrstSeg(); }
 void CarDetailsViewController::getServices(const std::vector<std::string>& services) { this->services = services; }
 
 void CarDetailsViewController::numBranch(int num) {
-    if (auto label = branchLabel.lock()) label->setText(std::to_string(num) + " " + localized("car.branches"));
+    if (auto label = branchLabel.lock()) label->setText(ProviderPageHeader::branchCountText(num));
 }
 
 void CarDetailsViewController::showError(const CustomError&) {}

@@ -3,6 +3,7 @@
 #include "quil/car/provider-page/CarDetailsPresenterProtocol.h"
 #include "quil/car/provider-page/CarDetailsViewProtocol.h"
 #include "quil/core/PlatformNames.h"
+#include "quil/ui/provider-page/ProviderPageHeader.h"
 
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIViewController.h"
@@ -36,9 +37,9 @@ public:
     // Tab titles by segment.
     static constexpr const char* tabTitleKeys[] = {"car.service.title", "car.brands.title", "edu.cat.Branches.tab",
                                                    "edu.cat.Contact.tab"};
-    static constexpr int collapsedAboutLines = 2;
+    static constexpr int collapsedAboutLines = ProviderPageHeader::collapsedAboutLines;
     // The about text's read-more and read-less links.
-    static constexpr UIColor aboutLinkColor = UIColor(0.2544, 0.7178, 0.7204, 1);
+    static constexpr UIColor aboutLinkColor = ProviderPageHeader::aboutLinkColor;
 
     CarDetailsViewController();
     // Screens are not made from archives: stops the program.
@@ -105,8 +106,6 @@ public:
     std::shared_ptr<CarDetailsPresenterProtocol> presenter;
 
 private:
-    // The skeleton views of the header, in the order they are covered.
-    std::vector<std::shared_ptr<UIView>> headerViews() const;
     // Shows `container` alone, then puts `tab`'s view in it and adopts `tab`.
     void embed(const std::shared_ptr<UIViewController>& tab, const std::weak_ptr<UIView>& container);
 };

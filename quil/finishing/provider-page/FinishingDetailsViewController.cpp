@@ -1,15 +1,14 @@
 #include "quil/finishing/provider-page/FinishingDetailsViewController.h"
 
 #include "quil/core/NumberText.h"
-#include "quil/core/localization/L102Language.h"
-#include "quil/core/localization/Localized.h"
 #include "quil/finishing/provider-page/branches-tab/FinishingBranchesViewController.h"
 #include "quil/finishing/provider-page/contact-tab/FinishingContactVC.h"
 #include "quil/finishing/provider-page/services-tab/FinishingServicesViewController.h"
 #include "quil/ui/ImageShowing.h"
-#include "quil/ui/SegmentedControlUnderline.h"
 #include "quil/ui/SlideshowImageSources.h"
 #include "quil/ui/ToolkitClasses.h"
+#include "quil/ui/provider-page/ProviderPageHeader.h"
+#include "quil/ui/provider-page/ProviderPageTabs.h"
 #include "resources/FrameworkBundle.h"
 
 #include "platform/uikit/UIImageView.h"
@@ -19,20 +18,13 @@
 #include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/ReadMoreTextView.h"
 #include "platform/widgets/SDWebImageSource.h"
-#include "platform/widgets/SkeletonView.h"
-
-#include <array>
 
 namespace quil {
 
 namespace {
 
 constexpr int lastTab = 2;
-// The one language whose underline places and about text run from the left.
-constexpr const char* leftToRightLanguage = "en";
 constexpr const char* tapAction = "didTap";
-
-bool isLeftToRight() { return L102Language::currentAppleLanguage() == leftToRightLanguage; }
 
 }  // namespace
 
@@ -67,7 +59,7 @@ void FinishingDetailsViewController::viewDidLoad() {
 std::string FinishingDetailsViewController::providerId() const { return presenter ? presenter->getID() : ""; }
 
 int FinishingDetailsViewController::underlinePlace(int segment, const std::string& language) {
-    return language == leftToRightLanguage ? segment : lastTab - segment;
+    return ProviderPageTabs::underlinePlace(segment, lastTab, language);
 }
 
 void FinishingDetailsViewController::initSetup() {
@@ -76,28 +68,22 @@ void FinishingDetailsViewController::initSetup() {
 }
 
 void FinishingDetailsViewController::initSegment() {
-    auto control = tabSegment.lock();
-    if (!control) return;
-    addUnderlineForSelectedSegment(*control, underlinePlace(0, L102Language::currentAppleLanguage()));
-    for (int segment = 0; segment <= lastTab; ++segment) control->setTitle(localized(tabTitleKeys[segment]), segment);
+    if (auto control = tabSegment.lock()) ProviderPageTabs::setUp(*control, tabTitleKeys);
 }
 
 void FinishingDetailsViewController::showSkelton() {
-    for (std::shared_ptr<UIView> view : std::array<std::shared_ptr<UIView>, 5>{
-             avatarImage.lock(), nameLabel.lock(), branchLabel.lock(), descText.lock(), rateCount.lock()})
-        if (view) showAnimatedSkeleton(*view);
+    ProviderPageHeader::showSkeleton(
+        {avatarImage.lock(), nameLabel.lock(), branchLabel.lock(), descText.lock(), rateCount.lock()});
 }
 
 void FinishingDetailsViewController::hideSkeleton() {
-    for (std::shared_ptr<UIView> view : std::array<std::shared_ptr<UIView>, 5>{
-             avatarImage.lock(), nameLabel.lock(), branchLabel.lock(), rateCount.lock(), descText.lock()})
-        if (view) quil_platform::hideSkeleton(*view);
+    ProviderPageHeader::hideSkeleton(
+        {avatarImage.lock(), nameLabel.lock(), branchLabel.lock(), rateCount.lock(), descText.lock()});
 }
 
 void FinishingDetailsViewController::segmentTabChanged(UISegmentedControl& sender) {
     const int segment = sender.selectedSegmentIndex();
-    if (auto control = tabSegment.lock())
-        changeUnderlinePosition(*control, underlinePlace(segment, L102Language::currentAppleLanguage()));
+    if (auto control = tabSegment.lock()) ProviderPageTabs::moveUnderline(*control, segment, lastTab + 1);
     switch (segment) {
         case 0: showFirstSeg(); break;
         case 1: showSecondSeg(); break;
@@ -108,15 +94,7 @@ void FinishingDetailsViewController::segmentTabChanged(UISegmentedControl& sende
 
 void FinishingDetailsViewController::embed(const std::shared_ptr<UIViewController>& tab,
                                            const std::weak_ptr<UIView>& container) {
-    for (const auto* each : {&serviceContainerView, &branchContainerView, &connectContainerView})
-        if (auto view = each->lock()) view->setHidden(each != &container);
-    auto shown = container.lock();
-    if (!shown) return;
-    // The tab's view loads here, after its inputs were set.
-    const auto& tabView = tab->view();
-    tabView->setFrame(shown->bounds());
-    shown->addSubview(tabView);
-    addChild(tab);
+    ProviderPageTabs::embed(*this, tab, {&serviceContainerView, &branchContainerView, &connectContainerView}, container);
 }
 
 void FinishingDetailsViewController::showFirstSeg() {
@@ -159,17 +137,7 @@ void FinishingDetailsViewController::setImageUrl(const std::string& imageUrl) {
 }
 
 void FinishingDetailsViewController::setAbout(const std::string& about) {
-    auto text = descText.lock();
-    if (!text) return;
-    text->setShouldTrim(true);
-    text->setMaximumNumberOfLines(collapsedAboutLines);
-    const auto link = [](const char* key) {
-        return ReadMoreTextView::AttributedText{localized(key), aboutLinkColor, 1};
-    };
-    text->setAttributedReadMoreText(link("op.details.Read.more"));
-    text->setAttributedReadLessText(link("op.details.Read.less"));
-    text->setTextAlignment(isLeftToRight() ? NSTextAlignment::left : NSTextAlignment::right);
-    text->setText(about);
+    if (auto text = descText.lock()) ProviderPageHeader::showAbout(*text, about, aboutLinkColor);
 }
 
 void FinishingDetailsViewController::finishingContacts(const std::vector<ServiceContacts>& finishingContacts) {
@@ -185,7 +153,7 @@ void FinishingDetailsViewController::fetchDataSuccess() { hideSkeleton(); }
 void FinishingDetailsViewController::goToFirstFlag() { showFirstSeg(); }
 
 void FinishingDetailsViewController::numBranch(int num) {
-    if (auto label = branchLabel.lock()) label->setText(std::to_string(num) + " " + localized("car.branches"));
+    if (auto label = branchLabel.lock()) label->setText(ProviderPageHeader::branchCountText(num));
 }
 
 void FinishingDetailsViewController::showImages(const std::optional<std::vector<std::string>>& sliderimages) {

@@ -41,6 +41,52 @@ void PackagesCell::registerIn(UICollectionView& collectionView) {
     collectionView.registerNib(nibName, frameworkBundle(), cellIdentifier);
 }
 
+namespace {
+
+// Fills the dequeued item with `show` when there is a package; see PackagesCell::item.
+template <typename Package, typename Show>
+std::shared_ptr<UICollectionViewCell> packageItem(UICollectionView& collectionView, const IndexPath& indexPath,
+                                                  const Package* package, const std::shared_ptr<ActionTarget>& tab,
+                                                  const char* moreAction, bool chosen, Show show) {
+    auto cell = std::dynamic_pointer_cast<PackagesCell>(
+        collectionView.dequeueReusableCell(PackagesCell::cellIdentifier, indexPath));
+    if (!cell) return std::make_shared<UICollectionViewCell>();
+    if (!package) return cell;
+    cell->hideSkeletonView();
+    show(*cell, *package);
+    if (auto more = cell->moreBtnOutlet.lock()) {
+        more->addTarget(tab, moreAction, UIControlEvents::touchUpInside);
+        more->setTag(indexPath.row());
+    }
+    cell->selected(chosen);
+    return cell;
+}
+
+}  // namespace
+
+std::shared_ptr<UICollectionViewCell> PackagesCell::item(UICollectionView& collectionView, const IndexPath& indexPath,
+                                                         const WeddingPackages* package,
+                                                         const std::shared_ptr<ActionTarget>& tab,
+                                                         const char* moreAction, bool chosen) {
+    return packageItem(collectionView, indexPath, package, tab, moreAction, chosen,
+                       [](PackagesCell& cell, const WeddingPackages& shown) { cell.configureWeddingCell(shown); });
+}
+
+std::shared_ptr<UICollectionViewCell> PackagesCell::item(UICollectionView& collectionView, const IndexPath& indexPath,
+                                                         const FinishingPackages* package,
+                                                         const std::shared_ptr<ActionTarget>& tab,
+                                                         const char* moreAction, bool chosen) {
+    return packageItem(collectionView, indexPath, package, tab, moreAction, chosen,
+                       [](PackagesCell& cell, const FinishingPackages& shown) { cell.configureCell(shown); });
+}
+
+bool PackagesCell::choose(UICollectionView& collectionView, const IndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<PackagesCell>(collectionView.cellForItem(indexPath));
+    if (!cell) return false;
+    cell->selected(true);
+    return true;
+}
+
 void PackagesCell::configureCell(const FinishingPackages& obj) {
     if (auto label = pNameLbl.lock()) label->setText(obj.name);
     if (auto label = pServiceLbl.lock()) label->setText(obj.subtitle);

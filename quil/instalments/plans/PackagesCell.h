@@ -7,9 +7,12 @@
 #include <string>
 
 namespace quil_platform {
+class ActionTarget;
 class UIButton;
 class UICollectionView;
+class UICollectionViewCell;
 class UILabel;
+struct IndexPath;
 }  // namespace quil_platform
 
 namespace quil {
@@ -20,13 +23,10 @@ struct WeddingPackages;
 
 // The collection cell of one package on a services tab: name, subtitle, price and a more-details
 // button. It loads from its layout file as a placeholder (skeleton on, touches off) until the
-// tab has its package list and calls, for every package row:
+// tab has its package list; a tab fills and chooses its items with `item` and `choose`:
 //
-//   cell->hideSkeletonView();
-//   cell->configureCell(packages[row]);           // or configureWeddingCell(...)
-//   cell->moreBtnOutlet.lock()->addTarget(tab, "packageMoreDetialsClicked", UIControlEvents::touchUpInside);
-//   cell->moreBtnOutlet.lock()->setTag(row);
-//   cell->selected(row == selectedRow);           // configuring keeps the previous look
+//   return PackagesCell::item(collectionView, indexPath, packageAt(row), sharedOwner(),
+//                             "packageMoreDetialsClicked", indexPath == packageSelectedCell);
 //
 // Prices: in "en" the plain decimal text ("1500.0"); in any other language the whole amount
 // grouped in thousands in Arabic-Indic digits ("١,٥٠٠").
@@ -43,6 +43,19 @@ public:
     static void registerWithLoader();
     // Registers the cell's layout file in `collectionView` under `cellIdentifier`.
     static void registerIn(UICollectionView& collectionView);
+
+    // The item at `indexPath`: `package` shown (a placeholder for none), its "more" button sending
+    // `moreAction` to `tab` with the item as its tag, marked when `chosen`.
+    static std::shared_ptr<UICollectionViewCell> item(UICollectionView& collectionView, const IndexPath& indexPath,
+                                                      const WeddingPackages* package,
+                                                      const std::shared_ptr<ActionTarget>& tab, const char* moreAction,
+                                                      bool chosen);
+    static std::shared_ptr<UICollectionViewCell> item(UICollectionView& collectionView, const IndexPath& indexPath,
+                                                      const FinishingPackages* package,
+                                                      const std::shared_ptr<ActionTarget>& tab, const char* moreAction,
+                                                      bool chosen);
+    // Marks the shown item at `indexPath` chosen; false when no item is shown there.
+    static bool choose(UICollectionView& collectionView, const IndexPath& indexPath);
 
     // A finishing package: name; subtitle in `pServiceLbl`; price directly followed by
     // `pricingType` in `pPriceLbl` (a missing price counts as 0).

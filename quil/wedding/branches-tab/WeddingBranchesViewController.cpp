@@ -1,52 +1,16 @@
 #include "quil/wedding/branches-tab/WeddingBranchesViewController.h"
 
-#include "quil/ui/CarBranchCell.h"
-#include "quil/ui/LinkOpening.h"
-#include "resources/FrameworkBundle.h"
-
 #include "platform/uikit/UITableView.h"
 
 namespace quil {
 
-WeddingBranchesViewController::WeddingBranchesViewController()
-    : UIViewController("WeddingBranchesViewController", frameworkBundle()) {
-    CarBranchCell::registerWithLoader();
-    declareOutlet("tableView", tableView);
-    setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
-}
+WeddingBranchesViewController::WeddingBranchesViewController() : ProviderBranchesTab("WeddingBranchesViewController") {}
 
 std::shared_ptr<WeddingBranchesViewController> WeddingBranchesViewController::fromCoder() { fatalInitCoder(); }
 
 void WeddingBranchesViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    if (auto table = tableView.lock())
-        table->registerNib(CarBranchCell::nibName, frameworkBundle(), CarBranchCell::cellIdentifier);
-}
-
-const ServiceBranch* WeddingBranchesViewController::branchAt(int row) const {
-    if (!branches || row < 0 || static_cast<std::size_t>(row) >= branches->size()) return nullptr;
-    return &(*branches)[static_cast<std::size_t>(row)];
-}
-
-int WeddingBranchesViewController::numberOfRowsInSection(UITableView&, int) {
-    return branches ? static_cast<int>(branches->size()) : 0;
-}
-
-std::shared_ptr<UITableViewCell> WeddingBranchesViewController::cellForRowAt(UITableView& tableView,
-                                                                             const IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<CarBranchCell>(
-        tableView.dequeueReusableCell(CarBranchCell::cellIdentifier, indexPath));
-    if (!cell) return std::make_shared<UITableViewCell>();
-    if (const ServiceBranch* branch = branchAt(indexPath.row())) {
-        cell->hideSkeletonView();
-        cell->configureBranchesCell(*branch);
-    }
-    return cell;
-}
-
-void WeddingBranchesViewController::didSelectRowAt(UITableView&, const IndexPath& indexPath) {
-    const ServiceBranch* branch = branchAt(indexPath.row());
-    if (branch && branch->url) openLink(*branch->url);
+    if (auto table = tableView.lock()) registerRow(*table);
 }
 
 }  // namespace quil

@@ -1,11 +1,9 @@
 #include "quil/wedding/provider-page/WeddingDetialsViewController.h"
 
-#include "quil/core/localization/L102Language.h"
-#include "quil/core/localization/Localized.h"
 #include "quil/ui/ImageShowing.h"
-#include "quil/ui/SegmentedControlUnderline.h"
 #include "quil/ui/SlideshowImageSources.h"
 #include "quil/ui/ToolkitClasses.h"
+#include "quil/ui/provider-page/ProviderPageTabs.h"
 #include "quil/wedding/branches-tab/WeddingBranchesViewController.h"
 #include "quil/wedding/contact-tab/WeddingContactUsViewController.h"
 #include "quil/wedding/services-tab/WeddingServiceViewController.h"
@@ -18,19 +16,12 @@
 #include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/ReadMoreTextView.h"
 #include "platform/widgets/SDWebImageSource.h"
-#include "platform/widgets/SkeletonView.h"
-
-#include <array>
 
 namespace quil {
 
 namespace {
 
 constexpr int lastTab = 2;
-// The one language whose underline places and about text run from the left.
-constexpr const char* leftToRightLanguage = "en";
-
-bool isLeftToRight() { return L102Language::currentAppleLanguage() == leftToRightLanguage; }
 
 }  // namespace
 
@@ -64,7 +55,7 @@ void WeddingDetialsViewController::viewDidLoad() {
 }
 
 int WeddingDetialsViewController::underlinePlace(int segment, const std::string& language) {
-    return language == leftToRightLanguage ? segment : lastTab - segment;
+    return ProviderPageTabs::underlinePlace(segment, lastTab, language);
 }
 
 void WeddingDetialsViewController::initSetup() {
@@ -73,31 +64,17 @@ void WeddingDetialsViewController::initSetup() {
 }
 
 void WeddingDetialsViewController::initSegment() {
-    auto control = tabSegment.lock();
-    if (!control) return;
-    addUnderlineForSelectedSegment(*control, underlinePlace(0, L102Language::currentAppleLanguage()));
-    for (int segment = 0; segment <= lastTab; ++segment)
-        control->setTitle(localized(tabTitleKeys[segment]), segment);
-}
-
-std::vector<std::shared_ptr<UIView>> WeddingDetialsViewController::skeletonViews() const {
-    std::vector<std::shared_ptr<UIView>> views;
-    for (std::shared_ptr<UIView> view : std::array<std::shared_ptr<UIView>, 6>{
-             imageSliderView.lock(), avatarImage.lock(), nameLabel.lock(), branchLabel.lock(), descText.lock(),
-             rateCount.lock()})
-        if (view) views.push_back(std::move(view));
-    return views;
+    if (auto control = tabSegment.lock()) ProviderPageTabs::setUp(*control, tabTitleKeys);
 }
 
 void WeddingDetialsViewController::showSkelton() {
-    for (const auto& view : skeletonViews()) showAnimatedSkeleton(*view);
+    ProviderPageHeader::showSkeleton({imageSliderView.lock(), avatarImage.lock(), nameLabel.lock(), branchLabel.lock(),
+                                      descText.lock(), rateCount.lock()});
 }
 
 void WeddingDetialsViewController::hideSkeleton() {
-    for (std::shared_ptr<UIView> view : std::array<std::shared_ptr<UIView>, 6>{
-             imageSliderView.lock(), avatarImage.lock(), nameLabel.lock(), branchLabel.lock(), rateCount.lock(),
-             descText.lock()})
-        if (view) quil_platform::hideSkeleton(*view);
+    ProviderPageHeader::hideSkeleton({imageSliderView.lock(), avatarImage.lock(), nameLabel.lock(), branchLabel.lock(),
+                                      rateCount.lock(), descText.lock()});
 }
 
 void WeddingDetialsViewController::didTap() {
@@ -106,8 +83,7 @@ void WeddingDetialsViewController::didTap() {
 
 void WeddingDetialsViewController::segmentTabChanged(UISegmentedControl& sender) {
     const int segment = sender.selectedSegmentIndex();
-    if (auto control = tabSegment.lock())
-        changeUnderlinePosition(*control, underlinePlace(segment, L102Language::currentAppleLanguage()));
+    if (auto control = tabSegment.lock()) ProviderPageTabs::moveUnderline(*control, segment, lastTab + 1);
     switch (segment) {
         case 0: showFirstSeg(); break;
         case 1: showSecondSeg(); break;
@@ -118,15 +94,7 @@ void WeddingDetialsViewController::segmentTabChanged(UISegmentedControl& sender)
 
 void WeddingDetialsViewController::embed(const std::shared_ptr<UIViewController>& tab,
                                          const std::weak_ptr<UIView>& container) {
-    for (const auto* each : {&serviceContainerView, &branchContainerView, &connectContainerView})
-        if (auto view = each->lock()) view->setHidden(each != &container);
-    auto shown = container.lock();
-    if (!shown) return;
-    // The tab's view loads here, after its inputs were set.
-    const auto& tabView = tab->view();
-    tabView->setFrame(shown->bounds());
-    shown->addSubview(tabView);
-    addChild(tab);
+    ProviderPageTabs::embed(*this, tab, {&serviceContainerView, &branchContainerView, &connectContainerView}, container);
 }
 
 void WeddingDetialsViewController::showFirstSeg() {
@@ -180,21 +148,11 @@ void WeddingDetialsViewController::setSliderImages(const std::vector<std::string
 }
 
 void WeddingDetialsViewController::setAbout(const std::string& about) {
-    auto text = descText.lock();
-    if (!text) return;
-    text->setShouldTrim(true);
-    text->setMaximumNumberOfLines(collapsedAboutLines);
-    const auto link = [](const char* key) {
-        return ReadMoreTextView::AttributedText{localized(key), aboutLinkColor, 1};
-    };
-    text->setAttributedReadMoreText(link("op.details.Read.more"));
-    text->setAttributedReadLessText(link("op.details.Read.less"));
-    text->setTextAlignment(isLeftToRight() ? NSTextAlignment::left : NSTextAlignment::right);
-    text->setText(about);
+    if (auto text = descText.lock()) ProviderPageHeader::showAbout(*text, about);
 }
 
 void WeddingDetialsViewController::branch(int branch) {
-    if (auto label = branchLabel.lock()) label->setText(std::to_string(branch) + " " + localized("car.branches"));
+    if (auto label = branchLabel.lock()) label->setText(ProviderPageHeader::branchCountText(branch));
 }
 
 void WeddingDetialsViewController::branches(const std::vector<ServiceBranch>& branches) { branches_ = branches; }

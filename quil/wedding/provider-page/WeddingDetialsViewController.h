@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quil/core/PlatformNames.h"
+#include "quil/ui/provider-page/ProviderPageHeader.h"
 #include "quil/wedding/provider-page/WeddingDetailsViewProtocol.h"
 #include "quil/wedding/provider-page/WeddingDetialsPresenterProtocol.h"
 
@@ -37,9 +38,9 @@ public:
     // Tab titles by segment, the same in every language.
     static constexpr const char* tabTitleKeys[] = {"edu.cat.service.tab", "edu.cat.Branches.tab",
                                                    "edu.cat.Contact.tab"};
-    static constexpr int collapsedAboutLines = 2;
+    static constexpr int collapsedAboutLines = ProviderPageHeader::collapsedAboutLines;
     // The about text's read-more and read-less links.
-    static constexpr UIColor aboutLinkColor = UIColor(0.2544, 0.7178, 0.7204, 1);
+    static constexpr UIColor aboutLinkColor = ProviderPageHeader::aboutLinkColor;
 
     WeddingDetialsViewController();
     // Screens are not made from archives: stops the program.
@@ -109,8 +110,6 @@ public:
     WeddingDetailsType type = WeddingDetailsType::Package;
 
 private:
-    // The skeleton views of the header, in the order they are covered.
-    std::vector<std::shared_ptr<UIView>> skeletonViews() const;
     // Shows `container` alone, then puts `tab`'s view in it and adopts `tab`.
     void embed(const std::shared_ptr<UIViewController>& tab, const std::weak_ptr<UIView>& container);
 };

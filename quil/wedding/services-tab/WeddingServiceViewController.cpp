@@ -3,13 +3,8 @@
 #include "quil/core/NumberText.h"
 #include "quil/core/enums/InstallmentLoockUpTypeEnum.h"
 #include "quil/core/localization/Localized.h"
-#include "quil/instalments/plans/InstallmentsViewModel.h"
 #include "quil/instalments/plans/PackagesCell.h"
-#include "quil/instalments/plans/SelectedPlanFee.h"
-#include "quil/instalments/plans/SubCatCollectionCell.h"
 #include "quil/ui/DropDownStyle.h"
-#include "quil/ui/FormTextFieldStyle.h"
-#include "quil/ui/ToolkitClasses.h"
 #include "quil/ui/ViewControllerNavigation.h"
 #include "quil/ui/ViewDesignable.h"
 #include "quil/wedding/package-details/WeddingPackageDetailsVC.h"
@@ -25,7 +20,6 @@
 #include "platform/widgets/DLRadioButton.h"
 #include "platform/widgets/DropDown.h"
 #include "platform/widgets/FormTextField.h"
-#include "platform/widgets/InputValidator.h"
 #include "platform/widgets/Loaf.h"
 
 namespace quil {
@@ -33,7 +27,6 @@ namespace quil {
 namespace {
 
 constexpr const char* textChangedAction = "textChanged";
-constexpr const char* downPaymentChangedAction = "downPaymenttextChanged";
 constexpr const char* moreDetailsAction = "packageMoreDetialsClicked";
 // What the amount or the number of invitees may not be, as typed.
 constexpr const char* refusedNumber = "0";
@@ -41,17 +34,10 @@ constexpr const char* refusedNumber = "0";
 }  // namespace
 
 WeddingServiceViewController::WeddingServiceViewController()
-    : UIViewController("WeddingServiceViewController", frameworkBundle()),
-      branchDropDown(std::make_shared<DropDown>()),
-      viewModel(std::make_shared<InstallmentsViewModel>()) {
-    ToolkitClasses::registerAll();
-    SubCatCollectionCell::registerWithLoader();
+    : PlanCalculatorTab("WeddingServiceViewController"), branchDropDown(std::make_shared<DropDown>()) {
     PackagesCell::registerWithLoader();
     declareOutlet("packageView", packageView);
     declareOutlet("SetYourOwnView", SetYourOwnView);
-    declareOutlet("installmentCV", installmentCV);
-    declareOutlet("downPaymentTextField", downPaymentTextField);
-    declareOutlet("adminFeesLbl", adminFeesLbl);
     declareOutlet("packagesCV", packagesCV);
     declareOutlet("branchView", branchView);
     declareOutlet("branchTextField", branchTextField);
@@ -63,7 +49,6 @@ WeddingServiceViewController::WeddingServiceViewController()
     declareOutlet("numberOfInvitesTxt", numberOfInvitesTxt);
     declareOutlet("errorLbl", errorLbl);
     declareAction(textChangedAction, [this](const std::shared_ptr<UIView>&) { textChanged(); });
-    declareAction(downPaymentChangedAction, [this](const std::shared_ptr<UIView>&) { downPaymenttextChanged(); });
     declareAction(moreDetailsAction, [this](const std::shared_ptr<UIView>& sender) {
         if (auto button = std::dynamic_pointer_cast<UIButton>(sender)) packageMoreDetialsClicked(*button);
     });
@@ -76,7 +61,6 @@ WeddingServiceViewController::WeddingServiceViewController()
     declareAction("addToCardPressed", [this](const std::shared_ptr<UIView>& sender) {
         if (sender) addToCardPressed(*sender);
     });
-    setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
 }
 
 std::shared_ptr<WeddingServiceViewController> WeddingServiceViewController::fromCoder() { fatalInitCoder(); }
@@ -85,16 +69,7 @@ void WeddingServiceViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     connectLayout();
     initSetup();
-    viewModel->getInstallmentLookUp(rawValue(InstallmentLoockUpTypeEnum::Wedding), 0, "false", "");
-    // The view model belongs to the tab: its callback must not keep the tab alive.
-    std::weak_ptr<WeddingServiceViewController> weakSelf =
-        std::static_pointer_cast<WeddingServiceViewController>(shared_from_this());
-    viewModel->setBindInstallmentsToView([weakSelf] {
-        auto self = weakSelf.lock();
-        if (!self || !self->viewModel->data()) return;
-        self->installmentPlans = self->viewModel->data();
-        self->reloadPlans();
-    });
+    requestPlans(rawValue(InstallmentLoockUpTypeEnum::Wedding));
     if (auto packages = packagesCV.lock()) packages->reloadData();
 }
 
@@ -135,15 +110,12 @@ void WeddingServiceViewController::initSetup() {
     branchDropDownInit();
     for (const auto& field : {amountTxt.lock(), numberOfInvitesTxt.lock()})
         if (field) field->addTarget(sharedOwner(), textChangedAction, UIControlEvents::editingChanged);
-    if (downPayment) {
-        downPayment->addTarget(sharedOwner(), downPaymentChangedAction, UIControlEvents::editingChanged);
-        textStyle(*downPayment);
-    }
+    connectDownPayment();
     setText();
 }
 
 void WeddingServiceViewController::registerCell() {
-    if (auto plans = installmentCV.lock()) SubCatCollectionCell::registerIn(*plans);
+    registerPlanCell();
     if (auto packages = packagesCV.lock()) PackagesCell::registerIn(*packages);
 }
 
@@ -181,14 +153,7 @@ void WeddingServiceViewController::updateCollectionValues() {
         auto amount = amountTxt.lock();
         totalCostVal = NumberText::typedAmount(amount ? amount->text() : "");
     }
-    validation.minimumValue = 0;
-    validation.maximumValue = totalCostVal * maximumDownPaymentShare;
-    auto downPayment = downPaymentTextField.lock();
-    // The bound reads the down payment exactly as the tab does, Arabic-Indic digits included.
-    if (downPayment) setInputValidator(*downPayment, std::make_shared<InputValidator>(validation, &NumberText::typedAmount));
-    downpaymentValue = 0;
-    if (downPayment) downPayment->setText("");
-    reloadPlans();
+    boundDownPayment();
 }
 
 void WeddingServiceViewController::switcherBtnPressed(DLRadioButton& sender) {
@@ -243,10 +208,7 @@ void WeddingServiceViewController::textChanged() {
     if (amount && amount->text() == refusedNumber) {
         showToast("wedding.budget.invalid");
         amount->setText("");
-        if (downPayment) downPayment->setText("");
-        downpaymentValue = 0;
-        totalCostVal = 0;
-        if (downPayment) downPayment->setEnabled(false);
+        clearAmounts();
     } else if (invitees && invitees->text() == refusedNumber) {
         showToast("wedding.number.of.invites.invalid");
         invitees->setText("");
@@ -256,17 +218,6 @@ void WeddingServiceViewController::textChanged() {
         updateCollectionValues();
     }
     updateAdminFees();
-}
-
-void WeddingServiceViewController::downPaymenttextChanged() {
-    auto downPayment = downPaymentTextField.lock();
-    downpaymentValue = NumberText::typedAmount(downPayment ? downPayment->text() : "");
-    updateAdminFees();
-    reloadPlans();
-}
-
-void WeddingServiceViewController::updateAdminFees() {
-    SelectedPlanFee::update(adminFeesLbl.lock(), totalCostVal, downpaymentValue, installmentPlans, selectedCell.row());
 }
 
 void WeddingServiceViewController::updatePackageIndexScroll() {
@@ -279,25 +230,12 @@ void WeddingServiceViewController::updatePackageIndexScroll() {
     if (auto packages = packagesCV.lock()) packages->reloadData();
 }
 
-void WeddingServiceViewController::updateIndexScroll() {
-    print("SELECTED INDEXPATH: updateIndexScroll ", selectedCell.item);
-    if (auto plans = installmentCV.lock()) {
-        plans->scrollToItem(IndexPath::forItem(selectedCell.item, 0), UICollectionViewScrollPosition::right, true);
-        plans->reloadData();
-    }
-    updateAdminFees();
-}
-
 void WeddingServiceViewController::packageMoreDetialsClicked(UIButton& sender) {
     auto details = std::make_shared<WeddingPackageDetailsVC>();
     const WeddingPackages* package = packageAt(sender.tag());
     if (!package) return;
     WeddingPackageDetialsConfigurator().configure(details, package->id);
     pushOnNavigation(shared_from_this(), details);
-}
-
-void WeddingServiceViewController::reloadPlans() {
-    if (auto plans = installmentCV.lock()) plans->reloadData();
 }
 
 void WeddingServiceViewController::showToast(const std::string& key) {
@@ -314,50 +252,21 @@ int WeddingServiceViewController::numberOfItemsInSection(UICollectionView& colle
 
 std::shared_ptr<UICollectionViewCell> WeddingServiceViewController::cellForItemAt(UICollectionView& collectionView,
                                                                                   const IndexPath& indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row());
     if (&collectionView == packagesCV.lock().get()) {
-        auto cell = std::dynamic_pointer_cast<PackagesCell>(
-            collectionView.dequeueReusableCell(PackagesCell::cellIdentifier, indexPath));
-        if (!cell) return std::make_shared<UICollectionViewCell>();
-        if (const WeddingPackages* package = packageAt(indexPath.row())) {
-            cell->hideSkeletonView();
-            cell->configureWeddingCell(*package);
-            if (auto more = cell->moreBtnOutlet.lock()) {
-                more->addTarget(sharedOwner(), moreDetailsAction, UIControlEvents::touchUpInside);
-                more->setTag(indexPath.row());
-            }
-            cell->selected(indexPath == packageSelectedCell);
-        }
-        return cell;
+        return PackagesCell::item(collectionView, indexPath, packageAt(indexPath.row()), sharedOwner(), moreDetailsAction,
+                                  indexPath == packageSelectedCell);
     }
-    auto cell = std::dynamic_pointer_cast<SubCatCollectionCell>(
-        collectionView.dequeueReusableCell(SubCatCollectionCell::cellIdentifier, indexPath));
-    if (!cell) return std::make_shared<UICollectionViewCell>();
-    if (installmentPlans && row < installmentPlans->size())
-        cell->configureCellNEW(totalCostVal, downpaymentValue, (*installmentPlans)[row]);
-    cell->selected(indexPath == selectedCell);
-    return cell;
-}
-
-std::optional<UIEdgeInsets> WeddingServiceViewController::insetForSectionAt(UICollectionView&,
-                                                                            UICollectionViewLayout&, int) {
-    return UIEdgeInsets{0, 0, 0, 0};
+    return planCell(collectionView, indexPath);
 }
 
 void WeddingServiceViewController::didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) {
     if (&collectionView == packagesCV.lock().get()) {
-        auto cell = std::dynamic_pointer_cast<PackagesCell>(collectionView.cellForItem(indexPath));
-        if (!cell) return;
+        if (!PackagesCell::choose(collectionView, indexPath)) return;
         packageSelectedCell = indexPath;
-        cell->selected(true);
         updatePackageIndexScroll();
         return;
     }
-    auto cell = std::dynamic_pointer_cast<SubCatCollectionCell>(collectionView.cellForItem(indexPath));
-    if (!cell) return;
-    selectedCell = indexPath;
-    cell->selected(true);
-    updateIndexScroll();
+    selectPlan(collectionView, indexPath);
 }
 
 }  // namespace quil

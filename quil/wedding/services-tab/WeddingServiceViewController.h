@@ -3,14 +3,8 @@
 #include "quil/core/PlatformNames.h"
 #include "quil/core/enums/WeddingDetailsType.h"
 #include "quil/core/records/ServiceBranch.h"
-#include "quil/instalments/plans/InstallmentValuesType.h"
+#include "quil/instalments/plans/PlanCalculatorTab.h"
 #include "quil/wedding/packages/WeddingPackages.h"
-
-#include "platform/uikit/IndexPath.h"
-#include "platform/uikit/UICollectionViewDataSource.h"
-#include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
-#include "platform/uikit/UIViewController.h"
-#include "platform/widgets/Validation.h"
 
 #include <map>
 #include <memory>
@@ -21,7 +15,6 @@
 namespace quil_platform {
 class DLRadioButton;
 class DropDown;
-class FormTextField;
 class NSLayoutConstraint;
 class UIButton;
 class UICollectionView;
@@ -31,26 +24,20 @@ class UITextField;
 
 namespace quil {
 
-class InstallmentsViewModel;
 class ViewDesignable;
 
 // The services tab of the wedding provider page. A person either picks one of the provider's
 // packages (its price is the total) or sets a budget of their own (an amount and a number of
-// invitees), picks a branch, types a down payment of at most 80 % of the total and picks a plan:
-// every wedding plan shows its monthly instalment for the total and the down payment, the fee label
-// the chosen plan's administration fee (the first plan until another is tapped). A package's
-// "more" opens its details.
+// invitees), picks a branch, types a down payment of at most 80 % of the total and picks a plan
+// of the instalment calculator (PlanCalculatorTab) for the wedding plans. A package's "more" opens
+// its details.
 //
 // The page creates a new tab for every showing of the segment and sets `branches`,
 // `packagesCVData`, `providerId`, `providerImg`, `providerName` and `type` before the view loads:
 // the view's load decides the mode (own budget when the package list is empty), the branch list
 // and the labels, and asks for the wedding plans.
-class WeddingServiceViewController : public UIViewController,
-                                     public UICollectionViewDataSource,
-                                     public UICollectionViewDelegateFlowLayout {
+class WeddingServiceViewController : public PlanCalculatorTab {
 public:
-    // The down payment may be at most this share of the total.
-    static constexpr double maximumDownPaymentShare = 0.8;
     static constexpr CGFloat packagesViewHeight = 150;
     static constexpr CGFloat setYourOwnViewHeight = 143;
     // The radio buttons' tags.
@@ -85,22 +72,14 @@ public:
     // Every edit of the amount or the invitees: a literal "0" is refused with its toast; anything
     // else recomputes the total. Then the fee.
     void textChanged();
-    // Every edit of the down payment: reads it, then the fee and the plans.
-    void downPaymenttextChanged();
-    // The chosen plan's fee; with no plan at the chosen row the label keeps its text.
-    void updateAdminFees();
     // The chosen package scrolled to the right edge, the total, the fee, the packages redrawn.
     void updatePackageIndexScroll();
-    // The chosen plan scrolled to the right edge, the plans redrawn, the fee.
-    void updateIndexScroll();
     // A package cell's "more": pushes the details of the package at the button's tag.
     void packageMoreDetialsClicked(UIButton& sender);
 
     int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
     std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
                                                         const IndexPath& indexPath) override;
-    std::optional<UIEdgeInsets> insetForSectionAt(UICollectionView& collectionView, UICollectionViewLayout& layout,
-                                                  int section) override;
     // A package or a plan becomes the chosen one.
     void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
 
@@ -109,9 +88,6 @@ public:
     // Made around the layout's views when the view loads.
     std::shared_ptr<NSLayoutConstraint> setYourOwnViewHeightConst;
     std::shared_ptr<NSLayoutConstraint> packagesViewHeightConst;
-    std::weak_ptr<UICollectionView> installmentCV;
-    std::weak_ptr<FormTextField> downPaymentTextField;
-    std::weak_ptr<UILabel> adminFeesLbl;
     std::weak_ptr<UICollectionView> packagesCV;
     std::weak_ptr<ViewDesignable> branchView;
     std::weak_ptr<UITextField> branchTextField;
@@ -126,8 +102,6 @@ public:
     // In the layout; no code uses it.
     std::weak_ptr<UILabel> errorLbl;
 
-    std::optional<std::vector<InstallmentValuesType>> installmentPlans;
-    Validation validation;
     // Inputs from the page.
     std::string providerId;
     std::string providerName;
@@ -135,13 +109,9 @@ public:
     std::optional<WeddingDetailsType> type;
     std::optional<std::vector<WeddingPackages>> packagesCVData;
     std::optional<std::vector<ServiceBranch>> branches;
-    // Its row indexes `installmentPlans`.
-    IndexPath selectedCell = IndexPath::forItem(0);
     // Its item indexes `packagesCVData`.
     IndexPath packageSelectedCell = IndexPath::forItem(0);
     std::string monthlyCalculatedVal;
-    double totalCostVal = 0;
-    double downpaymentValue = 0;
     const std::shared_ptr<DropDown> branchDropDown;
     // Branch id -> name, for display; a pick maps to its id through `branchIds`.
     std::map<std::string, std::string> branchDict;
@@ -149,14 +119,12 @@ public:
     std::vector<std::string> branchIds;
     std::string selectedBranchId;
     int branchIndex = 0;
-    const std::shared_ptr<InstallmentsViewModel> viewModel;
     bool isPackageSelected = false;
 
 private:
     void branchDropDownInit();
     // What the layout file cannot say: the constraints and the radio group.
     void connectLayout();
-    void reloadPlans();
     // The bottom toast with the localised `key`, as an error.
     void showToast(const std::string& key);
     const WeddingPackages* packageAt(int item) const;

@@ -1,14 +1,7 @@
 #pragma once
 
-#include "quil/core/PlatformNames.h"
 #include "quil/finishing/packages/FinishingPackages.h"
-#include "quil/instalments/plans/InstallmentValuesType.h"
-
-#include "platform/uikit/IndexPath.h"
-#include "platform/uikit/UICollectionViewDataSource.h"
-#include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
-#include "platform/uikit/UIViewController.h"
-#include "platform/widgets/Validation.h"
+#include "quil/instalments/plans/PlanCalculatorTab.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +10,6 @@
 #include <vector>
 
 namespace quil_platform {
-class FormTextField;
 class UIButton;
 class UICollectionView;
 class UILabel;
@@ -26,23 +18,16 @@ class UIView;
 
 namespace quil {
 
-class InstallmentsViewModel;
 class TextFieldDesignable;
 
 // The services tab of the finishing provider page. By the provider's product type it shows the
 // provider's packages, its products, or (selling neither) its cost; below that the instalment
-// calculator: a person types a total and a down payment of at most 80 % of it, every finishing
-// plan shows its monthly instalment for the two amounts and the fee label the selected plan's
-// administration fee (the first plan until another is tapped). A package's "more" button opens its
+// calculator (PlanCalculatorTab) for the finishing plans: a person types a total and a down
+// payment of at most 80 % of it. A package's "more" button opens its
 // package details. The page creates a new tab for every choice of the segment and sets its inputs
 // before its view loads; loading the view asks for the finishing plans (service type 8).
-class FinishingServicesViewController : public UIViewController,
-                                        public UICollectionViewDataSource,
-                                        public UICollectionViewDelegateFlowLayout {
+class FinishingServicesViewController : public PlanCalculatorTab {
 public:
-    // The down payment may be at most this share of the total.
-    static constexpr double maximumDownPaymentShare = 0.8;
-
     FinishingServicesViewController();
     // Screens are not made from archives: stops the program.
     [[noreturn]] static std::shared_ptr<FinishingServicesViewController> fromCoder();
@@ -60,15 +45,9 @@ public:
     virtual void checkProviderType();
     // Does nothing.
     virtual void checkOutPressed(bool message);
-    // Logs the selection, scrolls the selected plan to the right edge, reloads the plans and the fee.
-    virtual void updateIndexScroll();
     // Every edit of the total: "0" clears both fields; anything else enables the down payment,
     // reads the total, bounds the down payment to 80 % of it and clears it. Then the fee.
     virtual void textChanged();
-    // Every edit of the down payment: reads it, then the fee and the plans.
-    virtual void downPaymenttextChanged();
-    // The selected plan's fee; with no plan at the selected row the label keeps its text.
-    virtual void updateAdminFees();
     // Does nothing.
     virtual void sendBtnPressed(UIButton& sender);
 
@@ -84,15 +63,10 @@ public:
     int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
     std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
                                                         const IndexPath& indexPath) override;
-    std::optional<UIEdgeInsets> insetForSectionAt(UICollectionView& collectionView, UICollectionViewLayout& layout,
-                                                  int section) override;
     // A plan or a package becomes the selected one; choosing a package changes no amount.
     void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
 
-    std::weak_ptr<UICollectionView> installmentCV;
     std::weak_ptr<TextFieldDesignable> totalAmountTxt;
-    std::weak_ptr<FormTextField> downPaymentTextField;
-    std::weak_ptr<UILabel> adminFeesLbl;
     std::weak_ptr<UICollectionView> packagesCV;
     // The packages area; for a provider of neither kind it is hidden and its height becomes 0.
     std::weak_ptr<UIView> packageView;
@@ -101,7 +75,6 @@ public:
     std::weak_ptr<UILabel> totalProviderCostLabel;
     std::weak_ptr<UILabel> errorLbl;
 
-    const std::shared_ptr<InstallmentsViewModel> viewModel;
     // Inputs from the page; the tab shows the packages, the type and the cost.
     std::optional<std::vector<FinishingPackages>> packagesCVData;
     std::optional<std::string> name;
@@ -110,17 +83,11 @@ public:
     std::optional<std::int64_t> providerType;
     std::optional<double> totalProviderCost;
 
-    std::optional<std::vector<InstallmentValuesType>> installmentPlans;
-    Validation validation;
     std::string monthlyCalculatedVal;
-    double totalCostVal = 0;
-    double downpaymentValue = 0;
-    // Their rows index `installmentPlans` and `packagesCVData`.
-    IndexPath selectedCell = IndexPath::forItem(0);
+    // Its row indexes `packagesCVData`.
     IndexPath packageSelectedCell = IndexPath::forItem(0);
 
 private:
-    void reloadPlans();
     void showPackagesArea(const char* headingKey);
     void showProviderCost();
     const FinishingPackages* packageAt(int row) const;
