@@ -56,14 +56,19 @@ std::optional<int> FinishingCategoryPresenter::carProvidersCount(int for_) const
 }
 
 void FinishingCategoryPresenter::configureCarProviderCell(FinishingProviderCellProtocol& cell, int for_, int at) {
-    static const FinishingProvider none;
-    const FinishingProvider* found = providerAt(for_, at);
-    const FinishingProvider& provider = found ? *found : none;
-    cell.setProviderName(provider.name.value_or(""));
-    cell.setImage(provider.logoUrl.value_or(""));
-    cell.setRate(NumberText::plainDecimal(provider.rating.value_or(0)));
-    cell.startFrom(NumberText::plainDecimal(provider.pricePerMeter.value_or(0)) + " " +
-                   provider.pricingType.value_or(""));
+    const FinishingProvider* provider = providerAt(for_, at);
+    if (!provider) {  // a position outside the list shows nothing
+        cell.setProviderName("");
+        cell.setImage("");
+        cell.setRate("");
+        cell.startFrom("");
+        return;
+    }
+    cell.setProviderName(provider->name.value_or(""));
+    cell.setImage(provider->logoUrl.value_or(""));
+    cell.setRate(NumberText::plainDecimal(provider->rating.value_or(0)));
+    cell.startFrom(NumberText::plainDecimal(provider->pricePerMeter.value_or(0)) + " " +
+                   provider->pricingType.value_or(""));
 }
 
 void FinishingCategoryPresenter::configureCell(FinishingCategoryCellProtocol& cell, int at) {

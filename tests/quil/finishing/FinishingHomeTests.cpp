@@ -201,7 +201,7 @@ TEST_F(FinishingHomeTests, PositionsOutsideTheListsMeanNothing) {
     for (const Case c : {Case{-1, 0}, Case{99, 0}, Case{0, 8}, Case{0, -1}}) {
         RecordingCard cell;
         presenter().configureCarProviderCell(cell, c.row, c.item);
-        EXPECT_EQ(cell.card, (Card{"", "0.0", "0.0 "})) << c.row << "," << c.item;
+        EXPECT_EQ(cell.card, (Card{"", "", ""})) << c.row << "," << c.item;
         EXPECT_EQ(cell.image, "");
         presenter().didItemSelected(c.row, c.item);
     }
