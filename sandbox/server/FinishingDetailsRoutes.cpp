@@ -89,8 +89,10 @@ FinishingDetailsRoutes::FinishingDetailsRoutes(const SandboxData& data) {
     for (std::size_t index = 0; index < providers.size(); ++index) {
         Json built = page.build(providers[index], index);
         const auto id = built.at("id").get<std::string>();
-        if (std::find(withoutRequired.begin(), withoutRequired.end(), id) != withoutRequired.end())
-            built.erase("categoryId");
+        const bool dropsRequired = std::any_of(withoutRequired.begin(), withoutRequired.end(), [&id](const Json& listed) {
+            return listed.is_string() && listed.get_ref<const std::string&>() == id;
+        });
+        if (dropsRequired) built.erase("categoryId");
         replies_[id] = SandboxReply::dataBody(built.dump());
     }
 }

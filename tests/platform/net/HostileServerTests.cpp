@@ -111,7 +111,9 @@ TEST_F(HostileServerTest, RequestsOfGoneReceiversFreeTheirConnectionsForALiveOne
     for (int screen = 0; screen < 300; ++screen) {
         auto receiver = std::make_shared<int>(screen);
         session().dataTask(URLRequest(*URL::parse(stalling.url("/screen/" + std::to_string(screen)))), receiver,
-                           [&ended](DataResponse response) { ended.push_back(response.error->kind()); });
+                           [&ended](DataResponse response) {
+                               if (response.error) ended.push_back(response.error->kind());
+                           });
         if (screen == 0)
             RunLoop::main().runUntil([&] { return stalling.mostConnectionsAtOnce() >= 1; }, 10s);
     }  // every receiver is gone at the end of its turn

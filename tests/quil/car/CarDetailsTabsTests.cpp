@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ TEST_F(CarDetailsTabsTests, ABranchShowsItsIconAndOpensOnlyALinkThatParses) {
         bool icon;
         std::optional<std::string> opened;
     };
-    const std::vector<Case> cases = {
+    const Case cases[] = {
         {"a map link", branch("Dokki", "Giza", "https://maps.example.com/?q=Dokki"), "Dokki", "Giza", true,
          "https://maps.example.com/?q=Dokki"},
         {"any scheme, unchanged", branch("Maadi", "Cairo", "geo:29.96,31.25"), "Maadi", "Cairo", true, "geo:29.96,31.25"},
@@ -113,8 +114,8 @@ TEST_F(CarDetailsTabsTests, ABranchShowsItsIconAndOpensOnlyALinkThatParses) {
     tab->branches = branches;
     show(tab);
     auto table = tab->tableView.lock();
-    ASSERT_EQ(table->numberOfRows(0), static_cast<int>(cases.size()));
-    for (std::size_t row = 0; row < cases.size(); ++row) {
+    ASSERT_EQ(table->numberOfRows(0), static_cast<int>(std::size(cases)));
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
         SCOPED_TRACE(c.what);
         const auto indexPath = IndexPath::forRow(static_cast<int>(row));
@@ -162,38 +163,39 @@ TEST_F(CarDetailsTabsTests, AReusedBranchRowShowsTheIconOfItsNewBranchOnly) {
 
 TEST_F(CarDetailsTabsTests, EveryContactTypeHasItsTitleIconAndLink) {
     struct Case {
-        ServiceContacts contact;
+        const char* value;
+        ContactType type;
         const char* icon;
         const char* title;
         std::optional<std::string> opened;
     };
-    const std::vector<Case> cases = {
-        {{"https://facebook.com/nile", ContactType::Facebook}, "contactsFb", "Facebook page", "https://facebook.com/nile"},
-        {{"https://instagram.com/nile", ContactType::Instagram}, "contactsInsta", "Instagram page",
+    const Case cases[] = {
+        {"https://facebook.com/nile", ContactType::Facebook, "contactsFb", "Facebook page", "https://facebook.com/nile"},
+        {"https://instagram.com/nile", ContactType::Instagram, "contactsInsta", "Instagram page",
          "https://instagram.com/nile"},
-        {{"www.nile.example", ContactType::Website}, "changeLangProfile", "Web site", "www.nile.example"},
-        {{"info@nile.example", ContactType::Email}, "mail", "E-mail", "mailto:info@nile.example"},
-        {{"+201001234567", ContactType::Phone}, "contactsCall", "Telephone", "tel://+201001234567"},
-        {{"+201001234567", ContactType::Mobile}, "contactsCall", "Mobile phone", "+201001234567"},
-        {{"0100 123 4567", ContactType::Phone}, "contactsCall", "Telephone", std::nullopt},
+        {"www.nile.example", ContactType::Website, "changeLangProfile", "Web site", "www.nile.example"},
+        {"info@nile.example", ContactType::Email, "mail", "E-mail", "mailto:info@nile.example"},
+        {"+201001234567", ContactType::Phone, "contactsCall", "Telephone", "tel://+201001234567"},
+        {"+201001234567", ContactType::Mobile, "contactsCall", "Mobile phone", "+201001234567"},
+        {"0100 123 4567", ContactType::Phone, "contactsCall", "Telephone", std::nullopt},
     };
     std::vector<ServiceContacts> contacts;
-    for (const auto& c : cases) contacts.push_back(c.contact);
+    for (const auto& c : cases) contacts.push_back(ServiceContacts{c.value, c.type});
     auto tab = std::make_shared<CarContactVC>();
     tab->carContact = contacts;
     show(tab);
     auto table = tab->tableView.lock();
-    ASSERT_EQ(table->numberOfRows(0), static_cast<int>(cases.size()));
-    for (std::size_t row = 0; row < cases.size(); ++row) {
+    ASSERT_EQ(table->numberOfRows(0), static_cast<int>(std::size(cases)));
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
-        SCOPED_TRACE(c.contact.value + " " + toString(c.contact.type));
-        EXPECT_EQ(CarContactVC::iconName(c.contact.type), c.icon);
+        SCOPED_TRACE(std::string(c.value) + " " + toString(c.type));
+        EXPECT_EQ(CarContactVC::iconName(c.type), c.icon);
         const auto indexPath = IndexPath::forRow(static_cast<int>(row));
         table->scrollToRow(indexPath, UITableViewScrollPosition::none);
         auto cell = std::dynamic_pointer_cast<ContactUsCell>(table->cellForRow(indexPath));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(text(cell->titleLabel), c.title);
-        EXPECT_EQ(text(cell->descLabel), c.contact.value);
+        EXPECT_EQ(text(cell->descLabel), c.value);
         ASSERT_NE(cell->imageIconView.lock()->image(), nullptr);
         EXPECT_EQ(cell->imageIconView.lock()->image()->name(), c.icon);
         UIApplication::shared().clearOpenedURLs();

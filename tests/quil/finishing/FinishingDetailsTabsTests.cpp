@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ TEST_F(FinishingDetailsTabsTests, ABranchShowsItsIconAndOpensOnlyALinkThatParses
         bool icon;
         std::optional<std::string> opened;
     };
-    const std::vector<Case> cases = {
+    const Case cases[] = {
         {"a map link", branch("Dokki", "Giza", "https://maps.example.com/?q=Dokki"), "Dokki", "Giza", true,
          "https://maps.example.com/?q=Dokki"},
         {"any scheme, unchanged", branch("Maadi", "Cairo", "geo:29.96,31.25"), "Maadi", "Cairo", true, "geo:29.96,31.25"},
@@ -64,8 +65,8 @@ TEST_F(FinishingDetailsTabsTests, ABranchShowsItsIconAndOpensOnlyALinkThatParses
     tab->branches = branches;
     show(tab);
     auto table = tab->tableView.lock();
-    ASSERT_EQ(table->numberOfRows(0), static_cast<int>(cases.size()));
-    for (std::size_t row = 0; row < cases.size(); ++row) {
+    ASSERT_EQ(table->numberOfRows(0), static_cast<int>(std::size(cases)));
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
         SCOPED_TRACE(c.what);
         const auto indexPath = IndexPath::forRow(static_cast<int>(row));
@@ -94,41 +95,42 @@ TEST_F(FinishingDetailsTabsTests, ABranchShowsItsIconAndOpensOnlyALinkThatParses
 
 TEST_F(FinishingDetailsTabsTests, EveryContactTypeHasItsTitleIconAndLink) {
     struct Case {
-        ServiceContacts contact;
+        const char* value;
+        ContactType type;
         const char* icon;
         const char* title;
         std::optional<std::string> opened;
     };
-    const std::vector<Case> cases = {
-        {{"https://facebook.com/bright", ContactType::Facebook}, "contactsFb", "Facebook page",
+    const Case cases[] = {
+        {"https://facebook.com/bright", ContactType::Facebook, "contactsFb", "Facebook page",
          "https://facebook.com/bright"},
-        {{"https://instagram.com/bright", ContactType::Instagram}, "contactsInsta", "Instagram page",
+        {"https://instagram.com/bright", ContactType::Instagram, "contactsInsta", "Instagram page",
          "https://instagram.com/bright"},
-        {{"https://www.bright.example", ContactType::Website}, "changeLangProfile", "Web site",
+        {"https://www.bright.example", ContactType::Website, "changeLangProfile", "Web site",
          "https://www.bright.example"},
-        {{"info@bright.example", ContactType::Email}, "mail", "E-mail", "mailto:info@bright.example"},
-        {{"0223456101", ContactType::Phone}, "contactsCall", "Telephone", "tel://0223456101"},
-        {{"01001234101", ContactType::Mobile}, "contactsCall", "Mobile phone", "01001234101"},
-        {{"02 2345 6102", ContactType::Phone}, "contactsCall", "Telephone", std::nullopt},
-        {{"", ContactType::Website}, "changeLangProfile", "Web site", std::nullopt},
+        {"info@bright.example", ContactType::Email, "mail", "E-mail", "mailto:info@bright.example"},
+        {"0223456101", ContactType::Phone, "contactsCall", "Telephone", "tel://0223456101"},
+        {"01001234101", ContactType::Mobile, "contactsCall", "Mobile phone", "01001234101"},
+        {"02 2345 6102", ContactType::Phone, "contactsCall", "Telephone", std::nullopt},
+        {"", ContactType::Website, "changeLangProfile", "Web site", std::nullopt},
     };
     std::vector<ServiceContacts> contacts;
-    for (const auto& c : cases) contacts.push_back(c.contact);
+    for (const auto& c : cases) contacts.push_back(ServiceContacts{c.value, c.type});
     auto tab = std::make_shared<FinishingContactVC>();
     tab->finishingContacts = contacts;
     show(tab);
     auto table = tab->tableView.lock();
-    ASSERT_EQ(table->numberOfRows(0), static_cast<int>(cases.size()));
-    for (std::size_t row = 0; row < cases.size(); ++row) {
+    ASSERT_EQ(table->numberOfRows(0), static_cast<int>(std::size(cases)));
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
-        SCOPED_TRACE(c.contact.value + " " + toString(c.contact.type));
+        SCOPED_TRACE(std::string(c.value) + " " + toString(c.type));
         const auto indexPath = IndexPath::forRow(static_cast<int>(row));
         table->scrollToRow(indexPath, UITableViewScrollPosition::none);
         auto cell = std::dynamic_pointer_cast<ContactUsCell>(table->cellForRow(indexPath));
         ASSERT_NE(cell, nullptr);
         EXPECT_FALSE(isSkeletonActive(*cell));
         EXPECT_EQ(text(cell->titleLabel), c.title);
-        EXPECT_EQ(text(cell->descLabel), c.contact.value);
+        EXPECT_EQ(text(cell->descLabel), c.value);
         ASSERT_NE(cell->imageIconView.lock()->image(), nullptr);
         EXPECT_EQ(cell->imageIconView.lock()->image()->name(), c.icon);
         UIApplication::shared().clearOpenedURLs();
