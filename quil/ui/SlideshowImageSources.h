@@ -9,6 +9,8 @@
 #include "quil/core/PlatformNames.h"
 
 namespace quil_platform {
+class ActionTarget;
+class ImageSlideshow;
 class SDWebImageSource;
 class URL;
 }  // namespace quil_platform
@@ -24,6 +26,10 @@ class SlideshowImageSources {
 public:
     static std::vector<std::shared_ptr<SDWebImageSource>> sources(const std::vector<std::string>& paths);
     static std::optional<URL> slideAddress(std::string_view path);
+    // Shows `slides` on `slideshow`, filling each slide, and sends `tapAction` to `tapTarget` on a
+    // tap (the pages open the full-screen viewer there).
+    static void show(ImageSlideshow& slideshow, const std::vector<std::shared_ptr<SDWebImageSource>>& slides,
+                     const std::shared_ptr<ActionTarget>& tapTarget, const std::string& tapAction);
 };
 
 }  // namespace quil

@@ -14,7 +14,6 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UISegmentedControl.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/ReadMoreTextView.h"
 #include "platform/widgets/SDWebImageSource.h"
@@ -159,11 +158,7 @@ void FinishingDetailsViewController::numBranch(int num) {
 void FinishingDetailsViewController::showImages(const std::optional<std::vector<std::string>>& sliderimages) {
     if (sliderimages)
         for (auto& source : SlideshowImageSources::sources(*sliderimages)) sliderImgArr.push_back(std::move(source));
-    auto slider = imageSliderView.lock();
-    if (!slider) return;
-    slider->setImageInputs(std::vector<std::shared_ptr<InputSource>>(sliderImgArr.begin(), sliderImgArr.end()));
-    slider->setContentScaleMode(UIViewContentMode::scaleAspectFill);
-    slider->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>(sharedOwner(), tapAction));
+    if (auto slider = imageSliderView.lock()) SlideshowImageSources::show(*slider, sliderImgArr, sharedOwner(), tapAction);
 }
 
 void FinishingDetailsViewController::didTap() {

@@ -9,7 +9,6 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/SDWebImageSource.h"
@@ -69,11 +68,7 @@ void WeddingPackageDetailsVC::setImages(const std::vector<std::string>& images) 
     // A path that forms no address even percent-encoded is left out; the others keep their order.
     const auto slides = SlideshowImageSources::sources(images);
     sliderImgArr.insert(sliderImgArr.end(), slides.begin(), slides.end());
-    auto slideshow = packageImgs.lock();
-    if (!slideshow) return;
-    slideshow->setImageInputs(std::vector<std::shared_ptr<InputSource>>(sliderImgArr.begin(), sliderImgArr.end()));
-    slideshow->setContentScaleMode(UIViewContentMode::scaleAspectFill);
-    slideshow->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>(sharedOwner(), "didTap"));
+    if (auto slideshow = packageImgs.lock()) SlideshowImageSources::show(*slideshow, sliderImgArr, sharedOwner(), "didTap");
 }
 
 void WeddingPackageDetailsVC::didTap() {

@@ -12,7 +12,6 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UISegmentedControl.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/ReadMoreTextView.h"
 #include "platform/widgets/SDWebImageSource.h"
@@ -140,11 +139,7 @@ void WeddingDetialsViewController::setSliderImages(const std::vector<std::string
     // A path that forms no address even percent-encoded is left out; the others keep their order.
     const auto slides = SlideshowImageSources::sources(img);
     sliderImgArr.insert(sliderImgArr.end(), slides.begin(), slides.end());
-    auto slideshow = imageSliderView.lock();
-    if (!slideshow) return;
-    slideshow->setImageInputs(std::vector<std::shared_ptr<InputSource>>(sliderImgArr.begin(), sliderImgArr.end()));
-    slideshow->setContentScaleMode(UIViewContentMode::scaleAspectFill);
-    slideshow->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>(sharedOwner(), "didTap"));
+    if (auto slideshow = imageSliderView.lock()) SlideshowImageSources::show(*slideshow, sliderImgArr, sharedOwner(), "didTap");
 }
 
 void WeddingDetialsViewController::setAbout(const std::string& about) {
