@@ -7,6 +7,8 @@
 #include "quil/core/localization/L102Language.h"
 #include "quil/core/localization/L102Localizer.h"
 
+#include "tests/support/ProviderPageTabs.h"
+
 #include "platform/runtime/Runtime.h"
 #include "platform/uikit/UIApplication.h"
 
@@ -74,20 +76,6 @@ protected:
         return page;
     }
 
-    // The page's tabs of class `Tab`, oldest first.
-    template <typename Tab>
-    static std::vector<std::shared_ptr<Tab>> tabs(const CarDetailsViewController& page) {
-        std::vector<std::shared_ptr<Tab>> found;
-        for (const auto& child : page.children())
-            if (auto tab = std::dynamic_pointer_cast<Tab>(child)) found.push_back(tab);
-        return found;
-    }
-
-    static std::vector<std::string> openedLinks() {
-        std::vector<std::string> links;
-        for (const auto& opened : UIApplication::shared().openedURLs()) links.push_back(opened.url.absoluteString());
-        return links;
-    }
 
 private:
     Runtime::Snapshot runtime_;

@@ -7,6 +7,8 @@
 #include "quil/wedding/WeddingScreens.h"
 #include "quil/wedding/provider-page/WeddingDetialsViewController.h"
 
+#include "tests/support/ProviderPageTabs.h"
+
 #include "platform/runtime/Runtime.h"
 #include "platform/uikit/UIApplication.h"
 
@@ -79,20 +81,6 @@ protected:
         return page;
     }
 
-    // The page's tabs of class `Tab`, oldest first.
-    template <typename Tab>
-    static std::vector<std::shared_ptr<Tab>> tabs(const WeddingDetialsViewController& page) {
-        std::vector<std::shared_ptr<Tab>> found;
-        for (const auto& child : page.children())
-            if (auto tab = std::dynamic_pointer_cast<Tab>(child)) found.push_back(tab);
-        return found;
-    }
-
-    static std::vector<std::string> openedLinks() {
-        std::vector<std::string> links;
-        for (const auto& opened : UIApplication::shared().openedURLs()) links.push_back(opened.url.absoluteString());
-        return links;
-    }
 
 private:
     Runtime::Snapshot runtime_;
