@@ -1,5 +1,6 @@
 #include "quil/medical/operations/AllOperationPresenter.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/medical/MonthlyPrice.h"
 #include "quil/medical/operations/AllOperationCellProtocol.h"
 #include "quil/medical/operations/AllOperationInteractorProtocol.h"
@@ -34,7 +35,8 @@ void AllOperationPresenter::viewDidLoad() {
 int AllOperationPresenter::serviceCount() const { return static_cast<int>(allOperations.size()); }
 
 void AllOperationPresenter::configureCell(AllOperationCellProtocol& cell, int at) {
-    if (at < 0 || static_cast<std::size_t>(at) >= allOperations.size()) {
+    const medical::SubCategory* found = elementAt(allOperations, at);
+    if (!found) {
         cell.categoryName("");
         cell.operationName("");
         cell.operationImage("");
@@ -43,7 +45,7 @@ void AllOperationPresenter::configureCell(AllOperationCellProtocol& cell, int at
         cell.isFav(false);
         return;
     }
-    const medical::SubCategory& operation = allOperations[static_cast<std::size_t>(at)];
+    const medical::SubCategory& operation = *found;
     cell.categoryName(operation.categoryName);
     cell.operationName(operation.operationName);
     cell.operationImage(operation.owner.imageUrl);
