@@ -16,7 +16,8 @@ namespace quil {
 
 // The finishing home as the shared home presenter (ProviderStripsPresenter) sees it: every
 // finishing category, cards with a plain-decimal rating and "<price> <pricing type>"; a row past
-// the list has no cards.
+// the list has no cards; a
+// further page that adds nothing still reaches the screen.
 struct FinishingHomeStrips : ProviderStripsModule<FinishingCategory, FinishingProvider, FinishingCategoriesModel,
                                                   FinishingProvidersListArguments, FinishingCategoryViewProtocol,
                                                   FinishingCategoryRouterProtocol, FinishingCategoryInteractorProtocol,
@@ -24,7 +25,7 @@ struct FinishingHomeStrips : ProviderStripsModule<FinishingCategory, FinishingPr
                                                   FinishingCategoryInteractorOutputProtocol,
                                                   FinishingCategoryCellProtocol, FinishingProviderCellProtocol> {
     static constexpr std::optional<int> countOutsideTheList = 0;
-    static constexpr bool insertsEmptyPages = false;
+    static constexpr bool insertsEmptyPages = true;
 
     static void askForPage(Interactor& interactor, int page) { interactor.getFinishingCategories(page); }
     static const std::vector<Provider>* providersOf(const Category& category) { return &category.finshingProviders; }

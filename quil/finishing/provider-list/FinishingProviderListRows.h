@@ -14,7 +14,8 @@
 namespace quil {
 
 // The finishing provider list as the shared list presenter (ProviderListPresenter) sees it: rows
-// with category, plain-decimal rating and price; a row opens nothing; a failed page shows its error.
+// with category, plain-decimal rating and price; a row opens nothing; a further page that adds nothing still reaches the screen;
+// a failed page shows its error.
 struct FinishingProviderListRows : ProviderListModule<FinishingProvider, FinishingProvidersListModel,
                                                       FinishingProvidersListArguments, FinishingProvidersViewProtocol,
                                                       FinishingProvidersRouterProtocol,
@@ -23,7 +24,7 @@ struct FinishingProviderListRows : ProviderListModule<FinishingProvider, Finishi
                                                       FinishingProviderInteractorOutputProtocol,
                                                       FinishingProviderListCellProtocol> {
     static constexpr const char* filterTitle = "";
-    static constexpr bool insertsEmptyPages = false;
+    static constexpr bool insertsEmptyPages = true;
 
     static void setUp(View& view) { view.initUI(); }
     static void askForCategory(Interactor& interactor, int page, std::int64_t categoryId) {

@@ -18,7 +18,9 @@ public:
     std::optional<int> providersCount() const override { return heldCount(); }
     void refresh() override {}
     void viewAllPressed(int) override {}
-    void finishingServiceProviders(Result<FinishingProvidersListModel> result) override;
+    void finishingServiceProviders(Result<FinishingProvidersListModel> result) override {
+        pageReplied(std::move(result));
+    }
 };
 
 }  // namespace quil

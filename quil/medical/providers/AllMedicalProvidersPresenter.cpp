@@ -27,7 +27,10 @@ AllMedicalProvidersPresenter::AllMedicalProvidersPresenter(
     const std::shared_ptr<AllMedicalProvidersViewProtocol>& view,
     std::shared_ptr<AllMedicalProvidersRouterProtocol> router,
     std::shared_ptr<AllMedicalProvidersInteractorProtocol> interactor)
-    : view_(view), router_(std::move(router)), interactor_(std::move(interactor)) {}
+    : view_(view), router_(std::move(router)), interactor_(std::move(interactor)) {
+    // A further page that adds nothing still reaches the screen, as an empty insertion.
+    insertsEmptyPages = true;
+}
 
 // The first request names page 1 itself, whatever `currentPage` holds.
 void AllMedicalProvidersPresenter::viewDidLoad() {

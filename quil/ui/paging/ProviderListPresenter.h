@@ -144,21 +144,18 @@ protected:
         return static_cast<int>(providers->size());
     }
 
-    // A page's reply: the count text, then the rows (PagingState). Answers how many rows a further
-    // page appended, as PagingState::pageArrived does.
-    std::optional<std::size_t> pageReplied(Result<typename D::Model> result) {
+    // A page's reply: the count text, then the rows (PagingState).
+    void pageReplied(Result<typename D::Model> result) {
         auto view = view_.lock();
         if (result.isFailure()) {
             pageFailed(view.get());
             D::pageFailed(view.get(), result.error());
-            return std::nullopt;
+            return;
         }
         typename D::Model model = std::move(result).value();
         calculateTotalRecord(model.totalRecords.value_or(0));
-        return pageArrived(providers, std::move(model.data), model.totalPages, view.get());
+        pageArrived(providers, std::move(model.data), model.totalPages, view.get());
     }
-
-    std::shared_ptr<typename D::View> view() const { return view_.lock(); }
 
     // A vertical without a filter asks nothing for one.
     virtual void askFilteredPage(typename D::Interactor&, int) {}
