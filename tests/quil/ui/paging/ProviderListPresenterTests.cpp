@@ -2,7 +2,10 @@
 // description and the filter only it has.
 #include "quil/ui/paging/ProviderListPresenter.h"
 
+#include "quil/ui/paging/ProviderListModule.h"
+
 #include "tests/quil/core/LogCapture.h"
+#include "tests/quil/ui/paging/MadeUpVertical.h"
 
 #include <gtest/gtest.h>
 
@@ -26,30 +29,13 @@ struct GardenerPage {
     std::optional<std::vector<Gardener>> data;
 };
 
-struct GardenerListArguments {
-    std::optional<std::int64_t> catId;
-    std::optional<std::string> catName;
-    FromPage from = FromPage::ViewAll;
-    std::optional<std::string> searchText;
-    std::optional<std::int64_t> soilID;
-};
+using GardenerListArguments = made_up::ListArguments;
+using GardenerCell = made_up::TextCell;
 
-struct GardenerCell {
-    std::string text;
-};
-
-class GardenerListView : public PagedListView {
+class GardenerListView : public made_up::JournalView {
 public:
     void setUp() { calls.push_back("setUp"); }
     void totalResultCount(const std::string& total) { calls.push_back("count " + total); }
-    void success() override { calls.push_back("success"); }
-    void noData() override { calls.push_back("noData"); }
-    void loadMoreSpinner() override { calls.push_back("spinner"); }
-    void loadmoreHideSpinner() override { calls.push_back("hideSpinner"); }
-    void insertNewRows(const std::vector<IndexPath>& at) override {
-        calls.push_back("insert " + std::to_string(at.size()));
-    }
-    std::vector<std::string> calls;
 };
 
 struct GardenerRouter {
@@ -79,17 +65,9 @@ public:
     virtual void gardeners(Result<GardenerPage> result) = 0;
 };
 
-struct GardenerListRows {
-    using Provider = Gardener;
-    using Model = GardenerPage;
-    using View = GardenerListView;
-    using Router = GardenerRouter;
-    using Interactor = GardenerInteractor;
-    using PresenterProtocol = GardenerPresenterProtocol;
-    using Output = GardenerOutput;
-    using RowCell = GardenerCell;
-    using ListArguments = GardenerListArguments;
-
+struct GardenerListRows : ProviderListModule<Gardener, GardenerPage, GardenerListArguments, GardenerListView,
+                                             GardenerRouter, GardenerInteractor, GardenerPresenterProtocol,
+                                             GardenerOutput, GardenerCell> {
     static constexpr const char* filterTitle = "By soil";
     static constexpr bool insertsEmptyPages = false;
 
@@ -97,7 +75,7 @@ struct GardenerListRows {
     static void askForCategory(Interactor& interactor, int page, std::int64_t categoryId) {
         interactor.asked.push_back("category " + std::to_string(categoryId) + " " + std::to_string(page));
     }
-    static void fillRow(RowCell& cell, const Provider& provider) { cell.text = "row " + provider.name; }
+    static void fillRow(GardenerCell& cell, const Provider& provider) { cell.text = "row " + provider.name; }
     static void openProvider(Router& router, const Provider& provider) {
         if (provider.id) router.opened.push_back(*provider.id);
     }

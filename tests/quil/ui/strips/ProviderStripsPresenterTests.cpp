@@ -2,8 +2,11 @@
 // its records, its description and its presenter's own calls.
 #include "quil/ui/strips/ProviderStripsPresenter.h"
 
+#include "quil/ui/strips/ProviderStripsModule.h"
+
 #include "quil/core/CustomError.h"
 #include "tests/quil/core/LogCapture.h"
+#include "tests/quil/ui/paging/MadeUpVertical.h"
 
 #include <gtest/gtest.h>
 
@@ -32,29 +35,13 @@ struct GardenPage {
     std::optional<std::vector<GardenCategory>> data;
 };
 
-struct GardenListArguments {
-    std::optional<std::int64_t> catId;
-    std::optional<std::string> catName;
-    FromPage from = FromPage::ViewAll;
-    std::optional<std::string> searchText;
-};
+using made_up::TextCell;
+using GardenListArguments = made_up::ListArguments;
 
-struct TextCell {
-    std::string text;
-};
-
-class GardenView : public PagedListView {
+class GardenView : public made_up::JournalView {
 public:
     void initUI() { calls.push_back("initUI"); }
     void showError(const CustomError& error) { calls.push_back("error " + error.localizedDescription()); }
-    void success() override { calls.push_back("success"); }
-    void noData() override { calls.push_back("noData"); }
-    void loadMoreSpinner() override { calls.push_back("spinner"); }
-    void loadmoreHideSpinner() override { calls.push_back("hideSpinner"); }
-    void insertNewRows(const std::vector<IndexPath>& at) override {
-        calls.push_back("insert " + std::to_string(at.size()));
-    }
-    std::vector<std::string> calls;
 };
 
 struct GardenRouter {
@@ -91,19 +78,9 @@ public:
     virtual void categories(Result<GardenPage> result) = 0;
 };
 
-struct GardenHomeStrips {
-    using Category = GardenCategory;
-    using Provider = GardenProvider;
-    using Model = GardenPage;
-    using View = GardenView;
-    using Router = GardenRouter;
-    using Interactor = GardenInteractor;
-    using PresenterProtocol = GardenPresenterProtocol;
-    using Output = GardenOutput;
-    using CategoryCell = TextCell;
-    using ProviderCell = TextCell;
-    using ListArguments = GardenListArguments;
-
+struct GardenHomeStrips
+    : ProviderStripsModule<GardenCategory, GardenProvider, GardenPage, GardenListArguments, GardenView, GardenRouter,
+                           GardenInteractor, GardenPresenterProtocol, GardenOutput, TextCell, TextCell> {
     static constexpr std::optional<int> countOutsideTheList = 0;
     static constexpr bool insertsEmptyPages = true;
 
