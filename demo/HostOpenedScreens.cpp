@@ -41,15 +41,15 @@ std::optional<std::vector<quil::CatMedicalProvider>> fetchFirstMedicalPage(std::
     client.executeQuery<quil::CatMedicalProviderModel>(
         {}, quil::APIRouter::SearchMedicalProviderListAutoComplete(params), std::weak_ptr<MedicalPageFetch>(fetch),
         [weak = std::weak_ptr<MedicalPageFetch>(fetch)](quil::Result<quil::CatMedicalProviderModel> result) {
-            const auto fetch = weak.lock();
-            if (!fetch) return;
-            fetch->done = true;
+            const auto state = weak.lock();
+            if (!state) return;
+            state->done = true;
             if (result.isFailure()) {
-                fetch->error =
+                state->error =
                     "the medical providers could not be fetched: " + result.error().localizedDescription();
                 return;
             }
-            fetch->providers = std::move(result).value().data;
+            state->providers = std::move(result).value().data;
         });
     if (!quil_platform::RunLoop::main().runUntil([&fetch] { return fetch->done; }, limit) && !fetch->done) {
         client.stopRequestsOf(fetch);
