@@ -1,0 +1,56 @@
+#pragma once
+
+#include "quil/core/PlatformNames.h"
+#include "quil/instalments/plans/PackageItem.h"
+#include "quil/instalments/plans/PlanCalculatorTab.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quil_platform {
+class UIButton;
+class UICollectionView;
+}  // namespace quil_platform
+
+namespace quil {
+
+// A services tab that offers the provider's packages, one PackagesCell each in `packagesCV`, above
+// the instalment calculator (PlanCalculatorTab). The layout makes the tab the data source and
+// delegate of both collections; the tab tells them apart by identity: `packagesCV` is the
+// packages, any other collection the plans. Choosing a package records it in
+// `packageSelectedCell`, marks its cell, then calls updatePackageIndexScroll. A vertical's tab
+// derives from it, names its layout file and says how many packages it has and how each shows.
+class PackagesTab : public PlanCalculatorTab {
+public:
+    // A package cell's "more" button (its tag is the package's item): opens that package's details.
+    virtual void packageMoreDetialsClicked(UIButton& sender) = 0;
+    // After a package was chosen: scrolls it into view and redraws what depends on it.
+    virtual void updatePackageIndexScroll() = 0;
+
+    int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
+                                                        const IndexPath& indexPath) override;
+    void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
+
+    std::weak_ptr<UICollectionView> packagesCV;
+    // Its item indexes the tab's packages.
+    IndexPath packageSelectedCell = IndexPath::forItem(0);
+
+protected:
+    // `layoutName` names the tab's layout file, which binds `packagesCV` besides the calculator's
+    // outlets.
+    explicit PackagesTab(const std::string& layoutName);
+
+    // Registers the plan cell with `installmentCV` and the package cell with `packagesCV`.
+    void registerCells();
+    // How many packages the tab has (0 with no list).
+    virtual int packageCount() const = 0;
+    // The package at `item` as its cell shows it; none outside the list.
+    virtual std::optional<PackageItem> packageItem(int item) const = 0;
+
+private:
+    bool isPackagesView(const UICollectionView& collectionView) const;
+};
+
+}  // namespace quil
