@@ -4,9 +4,13 @@
 #include "quil/instalments/plans/PackageItem.h"
 #include "quil/instalments/plans/PlanCalculatorTab.h"
 
+#include <concepts>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace quil_platform {
 class UIButton;
@@ -14,6 +18,11 @@ class UICollectionView;
 }  // namespace quil_platform
 
 namespace quil {
+
+// How a tab shows one of its package records in a package cell.
+template <typename Show, typename Package>
+concept ShowsPackage = std::invocable<Show, const Package&> &&
+                       std::same_as<std::invoke_result_t<Show, const Package&>, PackageItem>;
 
 // A services tab that offers the provider's packages, one PackagesCell each in `packagesCV`, above
 // the instalment calculator (PlanCalculatorTab). The layout makes the tab the data source and
@@ -48,6 +57,25 @@ protected:
     virtual int packageCount() const = 0;
     // The package at `item` as its cell shows it; none outside the list.
     virtual std::optional<PackageItem> packageItem(int item) const = 0;
+
+    // What a tab answers from its own list of package records.
+    template <typename Package>
+    static int countOf(const std::optional<std::vector<Package>>& packages) {
+        return packages ? static_cast<int>(packages->size()) : 0;
+    }
+    // The record at `item`; none outside the list or without one.
+    template <typename Package>
+    static const Package* packageIn(const std::optional<std::vector<Package>>& packages, int item) {
+        if (!packages || item < 0 || static_cast<std::size_t>(item) >= packages->size()) return nullptr;
+        return &(*packages)[static_cast<std::size_t>(item)];
+    }
+    // The record at `item` as `show` makes it a cell's item; none outside the list.
+    template <typename Package, ShowsPackage<Package> Show>
+    static std::optional<PackageItem> itemIn(const std::optional<std::vector<Package>>& packages, int item, Show show) {
+        const Package* package = packageIn(packages, item);
+        if (!package) return std::nullopt;
+        return show(*package);
+    }
 
 private:
     bool isPackagesView(const UICollectionView& collectionView) const;

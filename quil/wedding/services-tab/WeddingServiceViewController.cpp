@@ -134,19 +134,14 @@ PackageItem WeddingServiceViewController::packageItemOf(const WeddingPackages& p
             PackageItem::PriceShown::inCurrency};
 }
 
-int WeddingServiceViewController::packageCount() const {
-    return packagesCVData ? static_cast<int>(packagesCVData->size()) : 0;
-}
+int WeddingServiceViewController::packageCount() const { return countOf(packagesCVData); }
 
 std::optional<PackageItem> WeddingServiceViewController::packageItem(int item) const {
-    const WeddingPackages* package = packageAt(item);
-    if (!package) return std::nullopt;
-    return packageItemOf(*package);
+    return itemIn(packagesCVData, item, &packageItemOf);
 }
 
 const WeddingPackages* WeddingServiceViewController::packageAt(int item) const {
-    if (!packagesCVData || item < 0 || static_cast<std::size_t>(item) >= packagesCVData->size()) return nullptr;
-    return &(*packagesCVData)[static_cast<std::size_t>(item)];
+    return packageIn(packagesCVData, item);
 }
 
 void WeddingServiceViewController::updateCollectionValues() {

@@ -106,19 +106,14 @@ PackageItem FinishingServicesViewController::packageItemOf(const FinishingPackag
             PackageItem::PriceShown::perUnit};
 }
 
-int FinishingServicesViewController::packageCount() const {
-    return packagesCVData ? static_cast<int>(packagesCVData->size()) : 0;
-}
+int FinishingServicesViewController::packageCount() const { return countOf(packagesCVData); }
 
 std::optional<PackageItem> FinishingServicesViewController::packageItem(int item) const {
-    const FinishingPackages* package = packageAt(item);
-    if (!package) return std::nullopt;
-    return packageItemOf(*package);
+    return itemIn(packagesCVData, item, &packageItemOf);
 }
 
-const FinishingPackages* FinishingServicesViewController::packageAt(int row) const {
-    if (!packagesCVData || row < 0 || static_cast<std::size_t>(row) >= packagesCVData->size()) return nullptr;
-    return &(*packagesCVData)[static_cast<std::size_t>(row)];
+const FinishingPackages* FinishingServicesViewController::packageAt(int item) const {
+    return packageIn(packagesCVData, item);
 }
 
 void FinishingServicesViewController::packageMoreDetialsClicked(UIButton& sender) {
