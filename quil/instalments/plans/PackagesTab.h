@@ -1,11 +1,11 @@
 #pragma once
 
+#include "quil/core/ElementAt.h"
 #include "quil/core/PlatformNames.h"
 #include "quil/instalments/plans/PackageItem.h"
 #include "quil/instalments/plans/PlanCalculatorTab.h"
 
 #include <concepts>
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,8 +66,7 @@ protected:
     // The record at `item`; none outside the list or without one.
     template <typename Package>
     static const Package* packageIn(const std::optional<std::vector<Package>>& packages, int item) {
-        if (!packages || item < 0 || static_cast<std::size_t>(item) >= packages->size()) return nullptr;
-        return &(*packages)[static_cast<std::size_t>(item)];
+        return elementAt(packages, item);
     }
     // The record at `item` as `show` makes it a cell's item; none outside the list.
     template <typename Package, ShowsPackage<Package> Show>

@@ -1,5 +1,6 @@
 #include "quil/ui/provider-page/ProviderPage.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/ui/ImageShowing.h"
 #include "quil/ui/provider-page/ProviderPageHeader.h"
 #include "quil/ui/provider-page/ProviderPageTabs.h"
@@ -62,7 +63,7 @@ void ProviderPage::segmentTabChanged(UISegmentedControl& sender) {
     const int segment = sender.selectedSegmentIndex();
     if (auto control = tabSegment.lock())
         ProviderPageTabs::moveUnderline(*control, segment, static_cast<int>(description_.tabTitleKeys.size()));
-    if (segment >= 0 && static_cast<std::size_t>(segment) < tabs_.size()) tabs_[static_cast<std::size_t>(segment)]();
+    if (const auto* buildTab = elementAt(tabs_, segment)) (*buildTab)();
 }
 
 void ProviderPage::embed(const std::shared_ptr<UIViewController>& tab, const std::weak_ptr<UIView>& container) {
