@@ -17,23 +17,6 @@ if(QUIL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The sources of `sources_var` outside every subfolder that holds a CMakeLists.txt of its own: such
-# a subfolder is a library of its own (records that several subsystems share).
-function(quil_drop_nested_library_sources sources_var)
-  set(kept ${${sources_var}})
-  file(GLOB_RECURSE nested_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
-  foreach(nested_list IN LISTS nested_lists)
-    get_filename_component(nested_dir ${nested_list} DIRECTORY)
-    foreach(source IN LISTS ${sources_var})
-      string(FIND "${source}" "${nested_dir}/" at)
-      if(at EQUAL 0)
-        list(REMOVE_ITEM kept ${source})
-      endif()
-    endforeach()
-  endforeach()
-  set(${sources_var} ${kept} PARENT_SCOPE)
-endfunction()
-
 # Installed shared libraries find the siblings they link in their own folder, wherever the prefix.
 if(APPLE)
   set(quil_sibling_rpath @loader_path)
@@ -42,13 +25,11 @@ else()
 endif()
 
 # quil_add_library(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>]): every .cpp below the
-# calling folder but those of a nested library, as a library of the installed package (static
-# unless BUILD_SHARED_LIBS), also known as QuilFrameWork::<target>. Private dependencies are needed
-# only while building it.
+# calling folder as a library of the installed package (static unless BUILD_SHARED_LIBS), also
+# known as QuilFrameWork::<target>. Private dependencies are needed only while building it.
 function(quil_add_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  quil_drop_nested_library_sources(sources)
   add_library(${target} ${sources})
   add_library(QuilFrameWork::${target} ALIAS ${target})
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>

@@ -2,6 +2,8 @@
 
 #include "quil/car/provider-page/CarDetailsInteractorOutputProtocol.h"
 #include "quil/car/provider-page/CarDetailsPresenterProtocol.h"
+#include "quil/car/provider-page/CarDetailsViewProtocol.h"
+#include "quil/ui/provider-page/ProviderPagePresenter.h"
 
 #include <memory>
 #include <optional>
@@ -11,16 +13,17 @@ namespace quil {
 
 class CarDetailsInteractorProtocol;
 class CarDetailsRouterProtocol;
-class CarDetailsViewProtocol;
 
 // Asks for one car provider's details when the page loads and turns the reply into a fixed
 // sequence of calls on the page: fetchDataSuccess, setRating, setName, setProviderId, numBranch,
 // setImageUrl (the logo path), setAbout, carContact, carBrand, carBranches, getServices,
 // goToFirstFlag. A missing value goes on as 0, "" or an empty list; a failure is only handed to
-// showError.
-class CarDetailsPresenter : public CarDetailsPresenterProtocol,
-                            public CarDetailsInteractorOutputProtocol,
-                            public std::enable_shared_from_this<CarDetailsPresenter> {
+// showError (ProviderPagePresenter).
+class CarDetailsPresenter
+    : public CarDetailsPresenterProtocol,
+      public CarDetailsInteractorOutputProtocol,
+      public ProviderPagePresenter<CarDetailsViewProtocol, CarDetailsRouterProtocol, CarDetailsInteractorProtocol>,
+      public std::enable_shared_from_this<CarDetailsPresenter> {
 public:
     // Builds the presenter and makes it the interactor's output; sends nothing.
     static std::shared_ptr<CarDetailsPresenter> make(const std::shared_ptr<CarDetailsViewProtocol>& view,
@@ -41,10 +44,6 @@ public:
 
 private:
     void show(const CarDetails& data);
-
-    std::weak_ptr<CarDetailsViewProtocol> view_;
-    const std::shared_ptr<CarDetailsRouterProtocol> router_;
-    const std::shared_ptr<CarDetailsInteractorProtocol> interactor_;
 };
 
 }  // namespace quil

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "quil/car/provider-page/BrandType.h"
-#include "quil/core/CustomError.h"
 #include "quil/core/records/ServiceBranch.h"
 #include "quil/core/records/ServiceContacts.h"
+#include "quil/ui/provider-page/ProviderPageViewProtocol.h"
 
 #include <cstdint>
 #include <string>
@@ -14,23 +14,16 @@ namespace quil {
 // What the car provider page's presenter tells the page; held weakly by the presenter. After a
 // reply the presenter calls these in a fixed order, `fetchDataSuccess` first and `goToFirstFlag`
 // last (see CarDetailsPresenter).
-class CarDetailsViewProtocol {
+class CarDetailsViewProtocol : public virtual ProviderPageViewProtocol {
 public:
     virtual ~CarDetailsViewProtocol() = default;
 
     virtual void setRating(std::int64_t rating) = 0;
-    virtual void setName(const std::string& name) = 0;
-    virtual void setProviderId(const std::string& id) = 0;
-    virtual void setImageUrl(const std::string& imageUrl) = 0;
-    virtual void setAbout(const std::string& about) = 0;
     virtual void carContact(const std::vector<ServiceContacts>& contact) = 0;
     virtual void carBrand(const std::vector<BrandType>& carBrand) = 0;
     virtual void carBranches(const std::vector<ServiceBranch>& carBranches) = 0;
-    virtual void fetchDataSuccess() = 0;
-    virtual void goToFirstFlag() = 0;
     virtual void getServices(const std::vector<std::string>& services) = 0;
     virtual void numBranch(int num) = 0;
-    virtual void showError(const CustomError& error) = 0;
 };
 
 }  // namespace quil

@@ -3,7 +3,7 @@
 #include "quil/core/json/FieldTableFwd.h"
 #include "quil/core/records/ServiceBranch.h"
 #include "quil/core/records/ServiceContacts.h"
-#include "quil/finishing/packages/FinishingPackages.h"
+#include "quil/finishing/provider-page/FinishingPackages.h"
 #include "quil/finishing/provider-page/FinishingProductType.h"
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 
 #include "quil/finishing/provider-page/FinishingDetailsInteractorOutputProtocol.h"
 #include "quil/finishing/provider-page/FinishingDetailsPresenterProtocol.h"
+#include "quil/finishing/provider-page/FinishingDetailsViewProtocol.h"
+#include "quil/ui/provider-page/ProviderPagePresenter.h"
 
 #include <memory>
 #include <optional>
@@ -11,17 +13,19 @@ namespace quil {
 
 class FinishingDetailsInteractorProtocol;
 class FinishingDetailsRouterProtocol;
-class FinishingDetailsViewProtocol;
 
 // Sets the page up and asks for one finishing provider's details when the page loads, then turns
 // the reply into fourteen calls on the page, in this order: fetchDataSuccess, setRating, setName,
 // setProviderId, numBranch, setImageUrl (the logo), setAbout, finishingContacts,
 // FinishingBranches, showImages, providerType, finishingPackages, ShowtotalProviderCost,
 // goToFirstFlag. A missing text goes on as "", a missing list as an empty one (the images stay
-// absent), a missing cost as 0. A failure reaches showError alone.
-class FinishingDetailsPresenter : public FinishingDetailsPresenterProtocol,
-                                  public FinishingDetailsInteractorOutputProtocol,
-                                  public std::enable_shared_from_this<FinishingDetailsPresenter> {
+// absent), a missing cost as 0. A failure reaches showError alone (ProviderPagePresenter).
+class FinishingDetailsPresenter
+    : public FinishingDetailsPresenterProtocol,
+      public FinishingDetailsInteractorOutputProtocol,
+      public ProviderPagePresenter<FinishingDetailsViewProtocol, FinishingDetailsRouterProtocol,
+                                   FinishingDetailsInteractorProtocol>,
+      public std::enable_shared_from_this<FinishingDetailsPresenter> {
 public:
     // Builds the presenter and makes it the interactor's output; sends nothing.
     static std::shared_ptr<FinishingDetailsPresenter> make(const std::shared_ptr<FinishingDetailsViewProtocol>& view,
@@ -44,10 +48,6 @@ public:
 
 private:
     void show(const FinishingDetails& details);
-
-    std::weak_ptr<FinishingDetailsViewProtocol> view_;
-    const std::shared_ptr<FinishingDetailsRouterProtocol> router_;
-    const std::shared_ptr<FinishingDetailsInteractorProtocol> interactor_;
 };
 
 }  // namespace quil

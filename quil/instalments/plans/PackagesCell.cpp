@@ -3,11 +3,8 @@
 #include "quil/core/PlatformNames.h"
 #include "quil/core/NumberText.h"
 #include "quil/core/localization/L102Language.h"
-#include "quil/core/localization/Localized.h"
-#include "quil/finishing/packages/FinishingPackages.h"
 #include "quil/instalments/plans/PlanCellColors.h"
 #include "quil/ui/ViewDesignable.h"
-#include "quil/wedding/packages/WeddingPackages.h"
 #include "resources/FrameworkBundle.h"
 
 #include "platform/uikit/LayoutLoader.h"
@@ -41,19 +38,15 @@ void PackagesCell::registerIn(UICollectionView& collectionView) {
     collectionView.registerNib(nibName, frameworkBundle(), cellIdentifier);
 }
 
-namespace {
-
-// Fills the dequeued item with `show` when there is a package; see PackagesCell::item.
-template <typename Package, typename Show>
-std::shared_ptr<UICollectionViewCell> packageItem(UICollectionView& collectionView, const IndexPath& indexPath,
-                                                  const Package* package, const std::shared_ptr<ActionTarget>& tab,
-                                                  const char* moreAction, bool chosen, Show show) {
-    auto cell = std::dynamic_pointer_cast<PackagesCell>(
-        collectionView.dequeueReusableCell(PackagesCell::cellIdentifier, indexPath));
+std::shared_ptr<UICollectionViewCell> PackagesCell::item(UICollectionView& collectionView, const IndexPath& indexPath,
+                                                         const std::optional<PackageItem>& package,
+                                                         const std::shared_ptr<ActionTarget>& tab,
+                                                         const char* moreAction, bool chosen) {
+    auto cell = std::dynamic_pointer_cast<PackagesCell>(collectionView.dequeueReusableCell(cellIdentifier, indexPath));
     if (!cell) return std::make_shared<UICollectionViewCell>();
     if (!package) return cell;
     cell->hideSkeletonView();
-    show(*cell, *package);
+    cell->configureCell(*package);
     if (auto more = cell->moreBtnOutlet.lock()) {
         more->addTarget(tab, moreAction, UIControlEvents::touchUpInside);
         more->setTag(indexPath.row());
@@ -62,47 +55,21 @@ std::shared_ptr<UICollectionViewCell> packageItem(UICollectionView& collectionVi
     return cell;
 }
 
-}  // namespace
-
-std::shared_ptr<UICollectionViewCell> PackagesCell::item(UICollectionView& collectionView, const IndexPath& indexPath,
-                                                         const WeddingPackages* package,
-                                                         const std::shared_ptr<ActionTarget>& tab,
-                                                         const char* moreAction, bool chosen) {
-    return packageItem(collectionView, indexPath, package, tab, moreAction, chosen,
-                       [](PackagesCell& cell, const WeddingPackages& shown) { cell.configureWeddingCell(shown); });
+std::shared_ptr<PackagesCell> PackagesCell::shownAt(UICollectionView& collectionView, const IndexPath& indexPath) {
+    return std::dynamic_pointer_cast<PackagesCell>(collectionView.cellForItem(indexPath));
 }
 
-std::shared_ptr<UICollectionViewCell> PackagesCell::item(UICollectionView& collectionView, const IndexPath& indexPath,
-                                                         const FinishingPackages* package,
-                                                         const std::shared_ptr<ActionTarget>& tab,
-                                                         const char* moreAction, bool chosen) {
-    return packageItem(collectionView, indexPath, package, tab, moreAction, chosen,
-                       [](PackagesCell& cell, const FinishingPackages& shown) { cell.configureCell(shown); });
-}
-
-bool PackagesCell::choose(UICollectionView& collectionView, const IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<PackagesCell>(collectionView.cellForItem(indexPath));
-    if (!cell) return false;
-    cell->selected(true);
-    return true;
-}
-
-void PackagesCell::configureCell(const FinishingPackages& obj) {
+void PackagesCell::configureCell(const PackageItem& obj) {
     if (auto label = pNameLbl.lock()) label->setText(obj.name);
-    if (auto label = pServiceLbl.lock()) label->setText(obj.subtitle);
-    const bool english = L102Language::currentAppleLanguage() == "en";
-    if (auto label = pPriceLbl.lock())
-        label->setText(priceText(obj.pricePerMeter.value_or(0), english) + obj.pricingType);
-}
-
-void PackagesCell::configureWeddingCell(const WeddingPackages& obj) {
-    if (auto label = pNameLbl.lock()) label->setText(obj.title);
-    if (auto label = pPriceLbl.lock()) label->setText(obj.subtitle);
     // The stored language is read once per cell: the price and its separator must agree.
     const bool english = L102Language::currentAppleLanguage() == "en";
-    const std::string separator = english ? " " : "";
-    if (auto label = pServiceLbl.lock())
-        label->setText(priceText(obj.price, english) + separator + localized("operation.egp"));
+    const std::string price = priceText(obj.price, english);
+    const bool perUnit = obj.priceShown == PackageItem::PriceShown::perUnit;
+    const std::string separator = !perUnit && english ? " " : "";
+    auto subtitleLabel = perUnit ? pServiceLbl.lock() : pPriceLbl.lock();
+    auto priceLabel = perUnit ? pPriceLbl.lock() : pServiceLbl.lock();
+    if (subtitleLabel) subtitleLabel->setText(obj.subtitle);
+    if (priceLabel) priceLabel->setText(price + separator + obj.unit);
 }
 
 void PackagesCell::selected(bool isSelected) {

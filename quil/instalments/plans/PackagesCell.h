@@ -1,9 +1,11 @@
 #pragma once
 
 #include "quil/core/PlatformNames.h"
+#include "quil/instalments/plans/PackageItem.h"
 #include "quil/ui/PlaceholderCollectionCell.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quil_platform {
@@ -18,14 +20,13 @@ struct IndexPath;
 namespace quil {
 
 class ViewDesignable;
-struct FinishingPackages;
-struct WeddingPackages;
 
-// The collection cell of one package on a services tab: name, subtitle, price and a more-details
-// button. It loads from its layout file as a placeholder (skeleton on, touches off) until the
-// tab has its package list; a tab fills and chooses its items with `item` and `choose`:
+// The collection cell of one package on a services tab (a PackageItem the tab fills from its own
+// record): name, subtitle, price and a more-details button. It loads from its layout file as a
+// placeholder (skeleton on, touches off) until the tab has its package list; a tab fills its items
+// with `item` and finds the one a person chose with `shownAt` (see PackagesTab):
 //
-//   return PackagesCell::item(collectionView, indexPath, packageAt(row), sharedOwner(),
+//   return PackagesCell::item(collectionView, indexPath, packageItem(row), sharedOwner(),
 //                             "packageMoreDetialsClicked", indexPath == packageSelectedCell);
 //
 // Prices: in "en" the plain decimal text ("1500.0"); in any other language the whole amount
@@ -47,22 +48,15 @@ public:
     // The item at `indexPath`: `package` shown (a placeholder for none), its "more" button sending
     // `moreAction` to `tab` with the item as its tag, marked when `chosen`.
     static std::shared_ptr<UICollectionViewCell> item(UICollectionView& collectionView, const IndexPath& indexPath,
-                                                      const WeddingPackages* package,
+                                                      const std::optional<PackageItem>& package,
                                                       const std::shared_ptr<ActionTarget>& tab, const char* moreAction,
                                                       bool chosen);
-    static std::shared_ptr<UICollectionViewCell> item(UICollectionView& collectionView, const IndexPath& indexPath,
-                                                      const FinishingPackages* package,
-                                                      const std::shared_ptr<ActionTarget>& tab, const char* moreAction,
-                                                      bool chosen);
-    // Marks the shown item at `indexPath` chosen; false when no item is shown there.
-    static bool choose(UICollectionView& collectionView, const IndexPath& indexPath);
+    // The package cell shown at `indexPath`; none when no package cell is shown there.
+    static std::shared_ptr<PackagesCell> shownAt(UICollectionView& collectionView, const IndexPath& indexPath);
 
-    // A finishing package: name; subtitle in `pServiceLbl`; price directly followed by
-    // `pricingType` in `pPriceLbl` (a missing price counts as 0).
-    virtual void configureCell(const FinishingPackages& obj);
-    // A wedding package: title; subtitle in `pPriceLbl`; price and the localised "operation.egp"
-    // in `pServiceLbl` ("1500.0 EGP" in "en", "١,٥٠٠EGP" elsewhere).
-    virtual void configureWeddingCell(const WeddingPackages& obj);
+    // Name; subtitle and price where `obj.priceShown` puts them (a missing subtitle leaves its
+    // label without text).
+    virtual void configureCell(const PackageItem& obj);
     // Selected: white texts on package orange; otherwise orange name and price, a dark-blue
     // service line, on white.
     virtual void selected(bool isSelected);

@@ -51,10 +51,11 @@ void PlanCalculatorTab::registerPlanCell() {
     if (auto plans = installmentCV.lock()) SubCatCollectionCell::registerIn(*plans);
 }
 
-void PlanCalculatorTab::connectDownPayment() {
+void PlanCalculatorTab::connectDownPayment(DownPaymentAtStart start) {
     auto downPayment = downPaymentTextField.lock();
     if (!downPayment) return;
     downPayment->addTarget(sharedOwner(), downPaymentChangedAction, UIControlEvents::editingChanged);
+    if (start == DownPaymentAtStart::disabled) downPayment->setEnabled(false);
     textStyle(*downPayment);
 }
 

@@ -38,6 +38,9 @@ public:
     // The down payment may be at most this share of the total.
     static constexpr double maximumDownPaymentShare = 0.8;
 
+    // The tab's class, which names its layout file.
+    std::string ownerClassName() const override { return nibName(); }
+
     // Logs the selection, scrolls the selected plan to the right edge, reloads the plans and the fee.
     virtual void updateIndexScroll();
     // Every edit of the down payment: reads it, then the fee and the plans.
@@ -70,8 +73,11 @@ protected:
     void requestPlans(int serviceType);
     // Registers the plan cell with `installmentCV`.
     void registerPlanCell();
-    // Every edit of the down payment calls downPaymenttextChanged; the field gets the form style.
-    void connectDownPayment();
+    // Whether the down payment starts disabled, or as the layout has it.
+    enum class DownPaymentAtStart { asLaidOut, disabled };
+    // Every edit of the down payment calls downPaymenttextChanged; then the field is disabled when
+    // `start` asks, and gets the form style.
+    void connectDownPayment(DownPaymentAtStart start = DownPaymentAtStart::asLaidOut);
     // Bounds the down payment to 0..80 % of `totalCostVal` (read as the tab reads it, Arabic-Indic
     // digits included), clears it and redraws the plans.
     void boundDownPayment();

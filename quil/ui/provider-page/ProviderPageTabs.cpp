@@ -33,7 +33,7 @@ void ProviderPageTabs::moveUnderline(UISegmentedControl& control, int segment, i
 }
 
 void ProviderPageTabs::embed(UIViewController& page, const std::shared_ptr<UIViewController>& tab,
-                             std::initializer_list<const std::weak_ptr<UIView>*> containers,
+                             std::span<const std::weak_ptr<UIView>* const> containers,
                              const std::weak_ptr<UIView>& container) {
     for (const auto* each : containers)
         if (auto view = each->lock()) view->setHidden(each != &container);
@@ -43,6 +43,12 @@ void ProviderPageTabs::embed(UIViewController& page, const std::shared_ptr<UIVie
     tabView->setFrame(shown->bounds());
     shown->addSubview(tabView);
     page.addChild(tab);
+}
+
+void ProviderPageTabs::embed(UIViewController& page, const std::shared_ptr<UIViewController>& tab,
+                             std::initializer_list<const std::weak_ptr<UIView>*> containers,
+                             const std::weak_ptr<UIView>& container) {
+    embed(page, tab, std::span(containers.begin(), containers.size()), container);
 }
 
 }  // namespace quil

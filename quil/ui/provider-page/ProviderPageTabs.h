@@ -33,6 +33,10 @@ public:
     // here, after its inputs were set) and makes `tab` a child of `page`. Nothing is embedded
     // when `container` is gone.
     static void embed(UIViewController& page, const std::shared_ptr<UIViewController>& tab,
+                      std::span<const std::weak_ptr<UIView>* const> containers,
+                      const std::weak_ptr<UIView>& container);
+    // The same with the containers listed in place.
+    static void embed(UIViewController& page, const std::shared_ptr<UIViewController>& tab,
                       std::initializer_list<const std::weak_ptr<UIView>*> containers,
                       const std::weak_ptr<UIView>& container);
 };

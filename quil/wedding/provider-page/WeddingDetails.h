@@ -4,7 +4,7 @@
 #include "quil/core/json/FieldTableFwd.h"
 #include "quil/core/records/ServiceBranch.h"
 #include "quil/core/records/ServiceContacts.h"
-#include "quil/wedding/packages/WeddingPackages.h"
+#include "quil/wedding/provider-page/WeddingPackages.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "quil/ui/provider-page/ProviderPagePresenter.h"
 #include "quil/wedding/provider-page/WeddingDetailsInteractorOutputProtocol.h"
+#include "quil/wedding/provider-page/WeddingDetailsViewProtocol.h"
 #include "quil/wedding/provider-page/WeddingDetialsPresenterProtocol.h"
 
 #include <cstdint>
@@ -10,7 +12,6 @@
 
 namespace quil {
 
-class WeddingDetailsViewProtocol;
 class WeddingDetialsInteractorProtocol;
 class WeddingDetialsRouterProtocol;
 struct WeddingDetails;
@@ -19,9 +20,11 @@ struct WeddingDetails;
 // fixed sequence: fetchDataSuccess, setRating, setName, setProviderId, branch (the count),
 // branches, setImageUrl, setSliderImages, setAbout, weddingContact, weddingPackages,
 // weddingDetailsType, goToFirstFlag. A missing value goes on as 0, "", an empty list or NONE. A
-// failure is handed to showError alone; a reply without data makes no call.
+// failure is handed to showError alone (ProviderPagePresenter); a reply without data makes no call.
 class WeddingDetialsPresenter : public WeddingDetialsPresenterProtocol,
                                 public WeddingDetailsInteractorOutputProtocol,
+                                public ProviderPagePresenter<WeddingDetailsViewProtocol, WeddingDetialsRouterProtocol,
+                                                             WeddingDetialsInteractorProtocol>,
                                 public std::enable_shared_from_this<WeddingDetialsPresenter> {
 public:
     // Builds the presenter and makes it the interactor's output; sends nothing.
@@ -46,10 +49,6 @@ public:
 
 private:
     void show(const WeddingDetails& data);
-
-    std::weak_ptr<WeddingDetailsViewProtocol> view_;
-    const std::shared_ptr<WeddingDetialsRouterProtocol> router_;
-    const std::shared_ptr<WeddingDetialsInteractorProtocol> interactor_;
 };
 
 }  // namespace quil

@@ -3,7 +3,6 @@
 #include "quil/core/NumberText.h"
 #include "quil/core/enums/InstallmentLoockUpTypeEnum.h"
 #include "quil/core/localization/Localized.h"
-#include "quil/instalments/plans/PackagesCell.h"
 #include "quil/ui/DropDownStyle.h"
 #include "quil/ui/ViewControllerNavigation.h"
 #include "quil/ui/ViewDesignable.h"
@@ -27,18 +26,15 @@ namespace quil {
 namespace {
 
 constexpr const char* textChangedAction = "textChanged";
-constexpr const char* moreDetailsAction = "packageMoreDetialsClicked";
 // What the amount or the number of invitees may not be, as typed.
 constexpr const char* refusedNumber = "0";
 
 }  // namespace
 
 WeddingServiceViewController::WeddingServiceViewController()
-    : PlanCalculatorTab("WeddingServiceViewController"), branchDropDown(std::make_shared<DropDown>()) {
-    PackagesCell::registerWithLoader();
+    : PackagesTab("WeddingServiceViewController"), branchDropDown(std::make_shared<DropDown>()) {
     declareOutlet("packageView", packageView);
     declareOutlet("SetYourOwnView", SetYourOwnView);
-    declareOutlet("packagesCV", packagesCV);
     declareOutlet("branchView", branchView);
     declareOutlet("branchTextField", branchTextField);
     declareOutlet("setYourOwnOutlet", setYourOwnOutlet);
@@ -49,9 +45,6 @@ WeddingServiceViewController::WeddingServiceViewController()
     declareOutlet("numberOfInvitesTxt", numberOfInvitesTxt);
     declareOutlet("errorLbl", errorLbl);
     declareAction(textChangedAction, [this](const std::shared_ptr<UIView>&) { textChanged(); });
-    declareAction(moreDetailsAction, [this](const std::shared_ptr<UIView>& sender) {
-        if (auto button = std::dynamic_pointer_cast<UIButton>(sender)) packageMoreDetialsClicked(*button);
-    });
     declareAction("switcherBtnPressed", [this](const std::shared_ptr<UIView>& sender) {
         if (auto button = std::dynamic_pointer_cast<DLRadioButton>(sender)) switcherBtnPressed(*button);
     });
@@ -114,10 +107,7 @@ void WeddingServiceViewController::initSetup() {
     setText();
 }
 
-void WeddingServiceViewController::registerCell() {
-    registerPlanCell();
-    if (auto packages = packagesCV.lock()) PackagesCell::registerIn(*packages);
-}
+void WeddingServiceViewController::registerCell() { registerCells(); }
 
 void WeddingServiceViewController::setText() {
     if (!type || *type == WeddingDetailsType::NONE) return;
@@ -139,9 +129,19 @@ void WeddingServiceViewController::setViews(bool ShowPackageView, bool ShowYourO
     updateCollectionValues();
 }
 
+PackageItem WeddingServiceViewController::packageItemOf(const WeddingPackages& package) {
+    return {package.title, package.subtitle, package.price, localized("operation.egp"),
+            PackageItem::PriceShown::inCurrency};
+}
+
+int WeddingServiceViewController::packageCount() const { return countOf(packagesCVData); }
+
+std::optional<PackageItem> WeddingServiceViewController::packageItem(int item) const {
+    return itemIn(packagesCVData, item, &packageItemOf);
+}
+
 const WeddingPackages* WeddingServiceViewController::packageAt(int item) const {
-    if (!packagesCVData || item < 0 || static_cast<std::size_t>(item) >= packagesCVData->size()) return nullptr;
-    return &(*packagesCVData)[static_cast<std::size_t>(item)];
+    return packageIn(packagesCVData, item);
 }
 
 void WeddingServiceViewController::updateCollectionValues() {
@@ -242,31 +242,6 @@ void WeddingServiceViewController::showToast(const std::string& key) {
     Loaf(localized(key), Loaf::State::error, Loaf::Location::bottom, Loaf::Direction::vertical,
          Loaf::Direction::vertical, shared_from_this())
         .show(Loaf::Duration::average);
-}
-
-int WeddingServiceViewController::numberOfItemsInSection(UICollectionView& collectionView, int) {
-    if (&collectionView == packagesCV.lock().get())
-        return packagesCVData ? static_cast<int>(packagesCVData->size()) : 0;
-    return installmentPlans ? static_cast<int>(installmentPlans->size()) : 0;
-}
-
-std::shared_ptr<UICollectionViewCell> WeddingServiceViewController::cellForItemAt(UICollectionView& collectionView,
-                                                                                  const IndexPath& indexPath) {
-    if (&collectionView == packagesCV.lock().get()) {
-        return PackagesCell::item(collectionView, indexPath, packageAt(indexPath.row()), sharedOwner(), moreDetailsAction,
-                                  indexPath == packageSelectedCell);
-    }
-    return planCell(collectionView, indexPath);
-}
-
-void WeddingServiceViewController::didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) {
-    if (&collectionView == packagesCV.lock().get()) {
-        if (!PackagesCell::choose(collectionView, indexPath)) return;
-        packageSelectedCell = indexPath;
-        updatePackageIndexScroll();
-        return;
-    }
-    selectPlan(collectionView, indexPath);
 }
 
 }  // namespace quil

@@ -3,8 +3,8 @@
 #include "quil/core/PlatformNames.h"
 #include "quil/core/enums/WeddingDetailsType.h"
 #include "quil/core/records/ServiceBranch.h"
-#include "quil/instalments/plans/PlanCalculatorTab.h"
-#include "quil/wedding/packages/WeddingPackages.h"
+#include "quil/instalments/plans/PackagesTab.h"
+#include "quil/wedding/provider-page/WeddingPackages.h"
 
 #include <map>
 #include <memory>
@@ -30,13 +30,13 @@ class ViewDesignable;
 // packages (its price is the total) or sets a budget of their own (an amount and a number of
 // invitees), picks a branch, types a down payment of at most 80 % of the total and picks a plan
 // of the instalment calculator (PlanCalculatorTab) for the wedding plans. A package's "more" opens
-// its details.
+// its details (PackagesTab).
 //
 // The page creates a new tab for every showing of the segment and sets `branches`,
 // `packagesCVData`, `providerId`, `providerImg`, `providerName` and `type` before the view loads:
 // the view's load decides the mode (own budget when the package list is empty), the branch list
 // and the labels, and asks for the wedding plans.
-class WeddingServiceViewController : public PlanCalculatorTab {
+class WeddingServiceViewController : public PackagesTab {
 public:
     static constexpr CGFloat packagesViewHeight = 150;
     static constexpr CGFloat setYourOwnViewHeight = 143;
@@ -47,8 +47,6 @@ public:
     WeddingServiceViewController();
     // Screens are not made from archives: stops the program.
     [[noreturn]] static std::shared_ptr<WeddingServiceViewController> fromCoder();
-
-    std::string ownerClassName() const override { return "WeddingServiceViewController"; }
 
     // Set-up, the plan request and its binding, then the packages.
     void viewDidLoad() override;
@@ -73,22 +71,18 @@ public:
     // else recomputes the total. Then the fee.
     void textChanged();
     // The chosen package scrolled to the right edge, the total, the fee, the packages redrawn.
-    void updatePackageIndexScroll();
-    // A package cell's "more": pushes the details of the package at the button's tag.
-    void packageMoreDetialsClicked(UIButton& sender);
+    void updatePackageIndexScroll() override;
+    // Pushes the details of the package at the button's tag.
+    void packageMoreDetialsClicked(UIButton& sender) override;
 
-    int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
-    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
-                                                        const IndexPath& indexPath) override;
-    // A package or a plan becomes the chosen one.
-    void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
+    // A package as its cell shows it: title, subtitle, then the price in the localised currency.
+    static PackageItem packageItemOf(const WeddingPackages& package);
 
     std::weak_ptr<UIView> packageView;
     std::weak_ptr<UIView> SetYourOwnView;
     // Made around the layout's views when the view loads.
     std::shared_ptr<NSLayoutConstraint> setYourOwnViewHeightConst;
     std::shared_ptr<NSLayoutConstraint> packagesViewHeightConst;
-    std::weak_ptr<UICollectionView> packagesCV;
     std::weak_ptr<ViewDesignable> branchView;
     std::weak_ptr<UITextField> branchTextField;
     std::weak_ptr<DLRadioButton> setYourOwnOutlet;
@@ -109,8 +103,6 @@ public:
     std::optional<WeddingDetailsType> type;
     std::optional<std::vector<WeddingPackages>> packagesCVData;
     std::optional<std::vector<ServiceBranch>> branches;
-    // Its item indexes `packagesCVData`.
-    IndexPath packageSelectedCell = IndexPath::forItem(0);
     std::string monthlyCalculatedVal;
     const std::shared_ptr<DropDown> branchDropDown;
     // Branch id -> name, for display; a pick maps to its id through `branchIds`.
@@ -127,6 +119,8 @@ private:
     void connectLayout();
     // The bottom toast with the localised `key`, as an error.
     void showToast(const std::string& key);
+    int packageCount() const override;
+    std::optional<PackageItem> packageItem(int item) const override;
     const WeddingPackages* packageAt(int item) const;
 };
 

@@ -60,7 +60,7 @@ protected:
 TEST_F(FinishingDetailsPageTests, TheReplyFillsTheHeaderAndBuildsTheServicesTabFromIt) {
     auto page = std::make_shared<FinishingDetailsViewController>();
     FinishingDetailsConfigurator().configure(page, "fin-101");
-    EXPECT_EQ(page->providerId(), "fin-101");
+    EXPECT_EQ(page->configuredProviderId(), "fin-101");
     EXPECT_TRUE(requestsTo(detailsOfFirst).empty()) << "configuring sends nothing";
     nav->pushViewController(page, false);
     for (const auto& view : header(*page)) EXPECT_TRUE(isSkeletonAnimated(*view));
@@ -71,7 +71,7 @@ TEST_F(FinishingDetailsPageTests, TheReplyFillsTheHeaderAndBuildsTheServicesTabF
     EXPECT_EQ(page->nameLabel.lock()->text(), "Bright Painting Co");
     EXPECT_EQ(page->rateCount.lock()->text(), "4.5");
     EXPECT_EQ(page->branchLabel.lock()->text(), "3 Branches");
-    EXPECT_EQ(page->providerId_, "fin-101");
+    EXPECT_EQ(page->providerId, "fin-101");
     EXPECT_EQ(page->providerImg, "uploads/categories/finishing.png");
     EXPECT_EQ(page->finishingContacts_->size(), 6u);
     EXPECT_EQ(page->finishingBranch->size(), 3u);

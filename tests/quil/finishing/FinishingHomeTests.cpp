@@ -141,7 +141,7 @@ TEST_F(FinishingHomeTests, ACardOpensItsProvidersPageByItsTextId) {
     ASSERT_TRUE(tapCard(0, 2));
     auto page = top<FinishingDetailsViewController>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->providerId(), "fin-103");
+    EXPECT_EQ(page->configuredProviderId(), "fin-103");
 }
 
 TEST_F(FinishingHomeTests, ViewAllAndSearchOpenTheListWithTheirParametersAndTitles) {

@@ -1,7 +1,7 @@
-#include "quil/finishing/packages/FinishingPackages.h"
+#include "quil/finishing/provider-page/FinishingPackages.h"
 #include "quil/instalments/package-details/PackageModel.h"
 #include "quil/instalments/plans/InstallmentValuesModel.h"
-#include "quil/wedding/packages/WeddingPackages.h"
+#include "quil/wedding/provider-page/WeddingPackages.h"
 
 #include "quil/core/json/JsonCoding.h"
 

@@ -1,9 +1,11 @@
-#include "quil/finishing/packages/FinishingPackages.h"
+#include "quil/finishing/provider-page/FinishingPackages.h"
+#include "quil/finishing/provider-page/services-tab/FinishingServicesViewController.h"
 #include "quil/instalments/plans/PackagesCell.h"
 #include "quil/instalments/plans/PlanCellColors.h"
 #include "quil/instalments/plans/SubCatCollectionCell.h"
 #include "quil/ui/ViewDesignable.h"
-#include "quil/wedding/packages/WeddingPackages.h"
+#include "quil/wedding/provider-page/WeddingPackages.h"
+#include "quil/wedding/services-tab/WeddingServiceViewController.h"
 #include "resources/FrameworkBundle.h"
 
 #include "PackageScreenFixture.h"
@@ -23,6 +25,14 @@
 
 namespace quil {
 namespace {
+
+// A package as its services tab hands it to the cell.
+PackageItem finishingItem(const FinishingPackages& package) {
+    return FinishingServicesViewController::packageItemOf(package);
+}
+PackageItem weddingItem(const WeddingPackages& package) {
+    return WeddingServiceViewController::packageItemOf(package);
+}
 
 template <typename Cell>
 std::shared_ptr<Cell> loadCell() {
@@ -152,7 +162,7 @@ TEST_F(PackageCellTests, AFinishingPackageShowsItsPricePerUnitByLanguage) {
         SCOPED_TRACE(std::string(c.language) + " " + c.shown);
         useLanguage(c.language);
         auto cell = loadCell<PackagesCell>();
-        cell->configureCell(FinishingPackages{"1", "Classic", "Walls and floors", c.price, "m²"});
+        cell->configureCell(finishingItem({"1", "Classic", "Walls and floors", c.price, "m²"}));
         EXPECT_EQ(textOf(cell->pNameLbl), "Classic");
         EXPECT_EQ(textOf(cell->pServiceLbl), "Walls and floors");
         EXPECT_EQ(textOf(cell->pPriceLbl), c.shown);
@@ -170,7 +180,7 @@ TEST_F(PackageCellTests, AWeddingPackageSwapsSubtitleAndPrice) {
         SCOPED_TRACE(std::string(c.language) + " " + c.shown);
         useLanguage(c.language);
         auto cell = loadCell<PackagesCell>();
-        cell->configureWeddingCell(WeddingPackages{"p1", "Gold", "200 guests", *c.price});
+        cell->configureCell(weddingItem({"p1", "Gold", "200 guests", *c.price}));
         EXPECT_EQ(textOf(cell->pNameLbl), "Gold");
         EXPECT_EQ(textOf(cell->pPriceLbl), "200 guests");
         EXPECT_EQ(textOf(cell->pServiceLbl), c.shown);
@@ -179,11 +189,11 @@ TEST_F(PackageCellTests, AWeddingPackageSwapsSubtitleAndPrice) {
 
 TEST_F(PackageCellTests, AMissingSubtitleLeavesItsLabelWithoutText) {
     auto cell = loadCell<PackagesCell>();
-    cell->configureCell(FinishingPackages{"1", "Classic", "s", 1, "m²"});
-    cell->configureCell(FinishingPackages{"2", "Plain", std::nullopt, 1, "m²"});
+    cell->configureCell(finishingItem({"1", "Classic", "s", 1, "m²"}));
+    cell->configureCell(finishingItem({"2", "Plain", std::nullopt, 1, "m²"}));
     EXPECT_EQ(textOf(cell->pServiceLbl), std::nullopt);
-    cell->configureWeddingCell(WeddingPackages{"p1", "Gold", "s", 1});
-    cell->configureWeddingCell(WeddingPackages{"p2", "Silver", std::nullopt, 1});
+    cell->configureCell(weddingItem({"p1", "Gold", "s", 1}));
+    cell->configureCell(weddingItem({"p2", "Silver", std::nullopt, 1}));
     EXPECT_EQ(textOf(cell->pPriceLbl), std::nullopt);
 }
 
@@ -191,7 +201,7 @@ TEST_F(PackageCellTests, TheLastSelectionDecidesTheLook) {
     for (const auto& sequence : std::vector<std::vector<bool>>{{true}, {false}, {false, true}, {true, false}}) {
         auto cell = loadCell<PackagesCell>();
         for (bool each : sequence) cell->selected(each);
-        cell->configureCell(FinishingPackages{"1", "Classic", "s", 1, "m²"});
+        cell->configureCell(finishingItem({"1", "Classic", "s", 1, "m²"}));
         const bool isSelected = sequence.back();
         SCOPED_TRACE(isSelected);
         const UIColor nameAndPrice = isSelected ? PlanCellColors::white : PlanCellColors::packageOrange;

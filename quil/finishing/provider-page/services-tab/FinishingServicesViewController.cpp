@@ -7,10 +7,10 @@
 #include "quil/finishing/provider-page/FinishingProductType.h"
 #include "quil/instalments/package-details/PackageDetialsConfigurator.h"
 #include "quil/instalments/package-details/PackageDetialsVC.h"
-#include "quil/instalments/plans/PackagesCell.h"
 #include "quil/ui/TextFieldDesignable.h"
 #include "quil/ui/ViewControllerNavigation.h"
 
+#include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
 #include "platform/uikit/UILabel.h"
@@ -21,24 +21,18 @@ namespace quil {
 namespace {
 
 constexpr const char* textChangedAction = "textChanged";
-constexpr const char* packageMoreAction = "packageMoreDetialsClicked";
 
 }  // namespace
 
 FinishingServicesViewController::FinishingServicesViewController()
-    : PlanCalculatorTab("FinishingServicesViewController") {
-    PackagesCell::registerWithLoader();
+    : PackagesTab("FinishingServicesViewController") {
     declareOutlet("totalAmountTxt", totalAmountTxt);
-    declareOutlet("packagesCV", packagesCV);
     declareOutlet("packageView", packageView);
     declareOutlet("avilablePackageProductLabel", avilablePackageProductLabel);
     declareOutlet("totalProviderCostView", totalProviderCostView);
     declareOutlet("totalProviderCostLabel", totalProviderCostLabel);
     declareOutlet("errorLbl", errorLbl);
     declareAction(textChangedAction, [this](const std::shared_ptr<UIView>&) { textChanged(); });
-    declareAction(packageMoreAction, [this](const std::shared_ptr<UIView>& sender) {
-        if (auto button = std::dynamic_pointer_cast<UIButton>(sender)) packageMoreDetialsClicked(*button);
-    });
     declareAction("sendBtnPressed", [this](const std::shared_ptr<UIView>& sender) {
         if (auto button = std::dynamic_pointer_cast<UIButton>(sender)) sendBtnPressed(*button);
     });
@@ -48,16 +42,18 @@ std::shared_ptr<FinishingServicesViewController> FinishingServicesViewController
 
 void FinishingServicesViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
+    // What the layout file cannot say: the packages area's height constraint.
+    auto area = packageView.lock();
+    heightPackageView = std::make_shared<NSLayoutConstraint>(area, NSLayoutConstraint::Attribute::height,
+                                                             area ? area->frame().height() : 0);
     initialSetup();
     requestPlans(rawValue(InstallmentLoockUpTypeEnum::Finishing));
 }
 
 void FinishingServicesViewController::initialSetup() {
-    registerPlanCell();
-    if (auto packages = packagesCV.lock()) PackagesCell::registerIn(*packages);
+    registerCells();
     if (auto total = totalAmountTxt.lock()) total->addTarget(sharedOwner(), textChangedAction, UIControlEvents::editingChanged);
-    if (auto downPayment = downPaymentTextField.lock()) downPayment->setEnabled(false);
-    connectDownPayment();
+    connectDownPayment(DownPaymentAtStart::disabled);
     checkProviderType();
 }
 
@@ -79,13 +75,9 @@ void FinishingServicesViewController::showPackagesArea(const char* headingKey) {
 }
 
 void FinishingServicesViewController::showProviderCost() {
-    if (auto area = packageView.lock()) {
-        area->setHidden(true);
-        CGRect collapsed = area->frame();
-        collapsed.size.height = 0;
-        area->setFrame(collapsed);
-    }
+    if (auto area = packageView.lock()) area->setHidden(true);
     if (auto costArea = totalProviderCostView.lock()) costArea->setHidden(false);
+    heightPackageView->setConstant(0);
     if (auto cost = totalProviderCostLabel.lock())
         cost->setText(providerCostText(totalProviderCost.value_or(0), L102Language::currentAppleLanguage()));
 }
@@ -109,9 +101,19 @@ void FinishingServicesViewController::updatePackageIndexScroll() {
 
 void FinishingServicesViewController::textChanged() { typedTotalChanged(totalAmountTxt.lock()); }
 
-const FinishingPackages* FinishingServicesViewController::packageAt(int row) const {
-    if (!packagesCVData || row < 0 || static_cast<std::size_t>(row) >= packagesCVData->size()) return nullptr;
-    return &(*packagesCVData)[static_cast<std::size_t>(row)];
+PackageItem FinishingServicesViewController::packageItemOf(const FinishingPackages& package) {
+    return {package.name, package.subtitle, package.pricePerMeter.value_or(0), package.pricingType,
+            PackageItem::PriceShown::perUnit};
+}
+
+int FinishingServicesViewController::packageCount() const { return countOf(packagesCVData); }
+
+std::optional<PackageItem> FinishingServicesViewController::packageItem(int item) const {
+    return itemIn(packagesCVData, item, &packageItemOf);
+}
+
+const FinishingPackages* FinishingServicesViewController::packageAt(int item) const {
+    return packageIn(packagesCVData, item);
 }
 
 void FinishingServicesViewController::packageMoreDetialsClicked(UIButton& sender) {
@@ -120,31 +122,6 @@ void FinishingServicesViewController::packageMoreDetialsClicked(UIButton& sender
     auto details = std::make_shared<PackageDetialsVC>();
     PackageDetialsConfigurator().configure(details, package->id);
     pushOnNavigation(shared_from_this(), details);
-}
-
-int FinishingServicesViewController::numberOfItemsInSection(UICollectionView& collectionView, int) {
-    if (&collectionView == packagesCV.lock().get())
-        return packagesCVData ? static_cast<int>(packagesCVData->size()) : 0;
-    return installmentPlans ? static_cast<int>(installmentPlans->size()) : 0;
-}
-
-std::shared_ptr<UICollectionViewCell> FinishingServicesViewController::cellForItemAt(UICollectionView& collectionView,
-                                                                                     const IndexPath& indexPath) {
-    if (&collectionView == packagesCV.lock().get()) {
-        return PackagesCell::item(collectionView, indexPath, packageAt(indexPath.row()), sharedOwner(), packageMoreAction,
-                                  indexPath == packageSelectedCell);
-    }
-    return planCell(collectionView, indexPath);
-}
-
-void FinishingServicesViewController::didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) {
-    if (&collectionView == packagesCV.lock().get()) {
-        if (!PackagesCell::choose(collectionView, indexPath)) return;
-        packageSelectedCell = indexPath;
-        updatePackageIndexScroll();
-        return;
-    }
-    selectPlan(collectionView, indexPath);
 }
 
 }  // namespace quil

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quil/finishing/packages/FinishingPackages.h"
-#include "quil/instalments/plans/PlanCalculatorTab.h"
+#include "quil/finishing/provider-page/FinishingPackages.h"
+#include "quil/instalments/plans/PackagesTab.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,8 +10,8 @@
 #include <vector>
 
 namespace quil_platform {
+class NSLayoutConstraint;
 class UIButton;
-class UICollectionView;
 class UILabel;
 class UIView;
 }  // namespace quil_platform
@@ -23,22 +23,20 @@ class TextFieldDesignable;
 // The services tab of the finishing provider page. By the provider's product type it shows the
 // provider's packages, its products, or (selling neither) its cost; below that the instalment
 // calculator (PlanCalculatorTab) for the finishing plans: a person types a total and a down
-// payment of at most 80 % of it. A package's "more" button opens its
-// package details. The page creates a new tab for every choice of the segment and sets its inputs
+// payment of at most 80 % of it. A package's "more" button opens its package details
+// (PackagesTab). The page creates a new tab for every choice of the segment and sets its inputs
 // before its view loads; loading the view asks for the finishing plans (service type 8).
-class FinishingServicesViewController : public PlanCalculatorTab {
+class FinishingServicesViewController : public PackagesTab {
 public:
     FinishingServicesViewController();
     // Screens are not made from archives: stops the program.
     [[noreturn]] static std::shared_ptr<FinishingServicesViewController> fromCoder();
 
-    std::string ownerClassName() const override { return "FinishingServicesViewController"; }
-
     // Set-up, the plan request, then its binding.
     void viewDidLoad() override;
 
-    // Registers the cells, wires the two fields (the down payment starts disabled) and shows the
-    // area of the provider's product type.
+    // Registers the cells, wires the two fields (the down payment's target first, then it is
+    // disabled) and shows the area of the provider's product type.
     virtual void initialSetup();
     // Packages, products or the provider's cost, by `providerType`; an unknown or missing type
     // leaves the areas as the layout has them.
@@ -51,24 +49,23 @@ public:
     // Does nothing.
     virtual void sendBtnPressed(UIButton& sender);
 
-    // A package's "more" button (its tag is the package's row): pushes that package's details.
-    void packageMoreDetialsClicked(UIButton& sender);
-    // Scrolls the selected package to the right edge and reloads the packages.
-    void updatePackageIndexScroll();
+    // Pushes the details of the package at the button's tag.
+    void packageMoreDetialsClicked(UIButton& sender) override;
+    // Scrolls the selected package to the right edge and reloads the packages; no amount changes.
+    void updatePackageIndexScroll() override;
 
     // The provider's cost as shown: a whole number grouped in thousands, in Arabic-Indic digits
     // unless `language` is "en"; "" for a value that is not finite.
     static std::string providerCostText(double cost, const std::string& language);
-
-    int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
-    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
-                                                        const IndexPath& indexPath) override;
-    // A plan or a package becomes the selected one; choosing a package changes no amount.
-    void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
+    // A package as its cell shows it: name, subtitle, then the price directly followed by its
+    // pricing type (a missing price counts as 0).
+    static PackageItem packageItemOf(const FinishingPackages& package);
 
     std::weak_ptr<TextFieldDesignable> totalAmountTxt;
-    std::weak_ptr<UICollectionView> packagesCV;
-    // The packages area; for a provider of neither kind it is hidden and its height becomes 0.
+    // The packages area's height; for a provider of neither kind it becomes 0. Made around the
+    // layout's `packageView` when the view loads.
+    std::shared_ptr<NSLayoutConstraint> heightPackageView;
+    // The packages area; for a provider of neither kind it is hidden.
     std::weak_ptr<UIView> packageView;
     std::weak_ptr<UILabel> avilablePackageProductLabel;
     std::weak_ptr<UIView> totalProviderCostView;
@@ -84,13 +81,13 @@ public:
     std::optional<double> totalProviderCost;
 
     std::string monthlyCalculatedVal;
-    // Its row indexes `packagesCVData`.
-    IndexPath packageSelectedCell = IndexPath::forItem(0);
 
 private:
+    int packageCount() const override;
+    std::optional<PackageItem> packageItem(int item) const override;
+    const FinishingPackages* packageAt(int row) const;
     void showPackagesArea(const char* headingKey);
     void showProviderCost();
-    const FinishingPackages* packageAt(int row) const;
 };
 
 }  // namespace quil

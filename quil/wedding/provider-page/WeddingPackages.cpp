@@ -1,4 +1,4 @@
-#include "quil/wedding/packages/WeddingPackages.h"
+#include "quil/wedding/provider-page/WeddingPackages.h"
 
 #include "quil/core/json/FieldTable.h"
 

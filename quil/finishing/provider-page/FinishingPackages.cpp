@@ -1,4 +1,4 @@
-#include "quil/finishing/packages/FinishingPackages.h"
+#include "quil/finishing/provider-page/FinishingPackages.h"
 
 #include "quil/core/json/FieldTable.h"
 
