@@ -11,10 +11,12 @@
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quil {
 
@@ -76,6 +78,21 @@ protected:
         int n = 0;
         for (const auto& each : lines) n += each == line ? 1 : 0;
         return n;
+    }
+
+    bool logged(const std::string& line) const { return count(line) > 0; }
+
+    // The decoded query of each request to `path`, in order, as "key=value&..." sorted by key.
+    std::vector<std::string> queriesTo(const std::string& path) const {
+        std::vector<std::string> queries;
+        for (const auto& request : requestsTo(path)) {
+            auto items = request.queryItems();
+            std::sort(items.begin(), items.end());
+            std::string query;
+            for (const auto& [key, value] : items) query += (query.empty() ? "" : "&") + key + "=" + value;
+            queries.push_back(query);
+        }
+        return queries;
     }
 
     template <typename Screen>
