@@ -8,6 +8,8 @@
 #include "quil/core/localization/L102Language.h"
 #include "quil/core/localization/L102Localizer.h"
 
+#include "tests/support/ProviderPageTabs.h"
+
 #include "platform/runtime/Runtime.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UILabel.h"
@@ -66,6 +68,19 @@ protected:
         auto page = pushPage(id);
         EXPECT_TRUE(this->runUntil([&] { return !page->children().empty(); })) << "no reply for " << id;
         return page;
+    }
+
+    // The page's newest tab of class `ServicesTab` once its instalment plans have arrived; null when
+    // they do not.
+    template <typename ServicesTab>
+    std::shared_ptr<ServicesTab> servicesTabWithPlans(const Page& page) {
+        std::shared_ptr<ServicesTab> services;
+        EXPECT_TRUE(this->runUntil([&] {
+            const auto built = tabs<ServicesTab>(page);
+            services = built.empty() ? nullptr : built.back();
+            return services && services->installmentPlans;
+        }));
+        return services && services->installmentPlans ? services : nullptr;
     }
 
     // The page's tab containers.
