@@ -20,6 +20,14 @@
 
 namespace quil {
 
+// A screen for the lifetime tests: what the trace calls it, how it is made, and the layout file it
+// loads (its name when not given).
+struct PushedScreen {
+    const char* name;
+    std::function<std::shared_ptr<UIViewController>()> make;
+    const char* layout = nullptr;
+};
+
 class NavigationScreenFixture : public ScreenTestHost {
 protected:
     // One server for the suite: stopping one waits for the client's idle keep-alive connections.
@@ -71,6 +79,18 @@ protected:
         if (HasFatalFailure()) return;
         drainRequestsAndImages();
         EXPECT_EQ(nav->viewControllers().size(), 1u);
+    }
+
+    // Each screen loads its layout and, pushed and popped 200 times, leaves nothing behind.
+    void expectNothingOutlives(const std::vector<PushedScreen>& screens) {
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(screen.name);
+            EXPECT_EQ(screen.make()->nibName(), screen.layout ? screen.layout : screen.name);
+            ScreenTracker seen;
+            pushAndPop(screen.make, 200, seen);
+            expectReleasedAndRepliesDropped(seen);
+            if (HasFatalFailure()) return;
+        }
     }
 
     // How many log lines are exactly `line`.
