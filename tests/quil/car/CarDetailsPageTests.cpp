@@ -88,32 +88,6 @@ TEST_F(CarDetailsPageTests, ArabicMirrorsThePageAndKeepsWesternDigits) {
     EXPECT_EQ(page->rateCount.lock()->text(), "4");
 }
 
-TEST_F(CarDetailsPageTests, TabsPileUpAndEachIsBuiltFromTheValuesOfItsMoment) {
-    auto page = pushPage("car-001");
-    auto control = page->tabSegment.lock();
-    // Chosen before the reply: the brands tab has no groups yet.
-    control->simulateSegmentChange(1);
-    auto early = tabs<CarBrandsViewController>(*page);
-    ASSERT_EQ(early.size(), 1u);
-    EXPECT_FALSE(early[0]->brandType);
-    // The reply builds and shows the services tab; the selection and the underline stay.
-    ASSERT_TRUE(runUntil([&] { return !tabs<CarServicesViewController>(*page).empty(); }));
-    EXPECT_EQ(shownTab(*page), "CarServicesViewController");
-    EXPECT_EQ(control->selectedSegmentIndex(), 1);
-    EXPECT_EQ(underlineX(*page), 93.75);
-
-    control->simulateSegmentChange(3);
-    control->simulateSegmentChange(0);
-    const auto services = tabs<CarServicesViewController>(*page);
-    ASSERT_EQ(services.size(), 2u);
-    auto container = page->serviceContainerView.lock();
-    ASSERT_EQ(container->subviews().size(), 2u);
-    EXPECT_EQ(container->subviews()[0], services[0]->view());
-    EXPECT_EQ(container->subviews()[1], services[1]->view()) << "the newer tab lies on top";
-    EXPECT_EQ(tabs<CarContactVC>(*page)[0]->carContact->size(), 6u);
-    EXPECT_EQ(page->children().size(), 4u);
-}
-
 TEST_F(CarDetailsPageTests, AFailedRequestKeepsThePlaceholdersAndBuildsNothing) {
     for (auto reply : {ScriptedReply::reply(500, R"({"status": false})"),
                        ScriptedReply::reply(200, R"({"status": true, "data": {"rating": 4.5}})"),

@@ -2,11 +2,13 @@
 #include "CarScreenFixture.h"
 
 #include "quil/car/branches-tab/CarBranchesViewController.h"
+#include "quil/car/brands-tab/CarBrandsViewController.h"
 #include "quil/car/contact-tab/CarContactVC.h"
 #include "quil/car/home/CarCategoryCollectionCell.h"
 #include "quil/car/home/CarCategoryPresenter.h"
 #include "quil/car/home/CarCategoryVC.h"
 #include "quil/car/home/CarServiceTVCell.h"
+#include "quil/car/services-tab/CarServicesViewController.h"
 
 #include "tests/quil/verticals/ProviderPageTests.h"
 #include "tests/quil/verticals/ProviderTabsTests.h"
@@ -27,6 +29,18 @@ struct CarPageShape {
     using Fixture = CarDetailsFixture;
     using BranchesTab = CarBranchesViewController;
     using ContactsTab = CarContactVC;
+    using ServicesTab = CarServicesViewController;
+
+    static constexpr const char* servicesTabName = "CarServicesViewController";
+    static constexpr double underlineUnderSecond = 93.75;
+    static constexpr int contactSegment = 3;
+
+    // The brands tab has no groups.
+    static void expectSecondTabEmpty(const CarDetailsViewController& page) {
+        auto early = tabs<CarBrandsViewController>(page);
+        ASSERT_EQ(early.size(), 1u);
+        EXPECT_FALSE(early[0]->brandType);
+    }
 
     static constexpr const char* firstId = "car-001";
     static constexpr int everySegment[] = {1, 2, 3, 0};
@@ -67,6 +81,7 @@ struct CarHomeShape {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Car, ProviderPageTests, CarPageShape);
 INSTANTIATE_TYPED_TEST_SUITE_P(Car, ProviderPageLifetimeTests, CarPageShape);
+INSTANTIATE_TYPED_TEST_SUITE_P(Car, ProviderPageRebuildTests, CarPageShape);
 INSTANTIATE_TYPED_TEST_SUITE_P(Car, ProviderTabsTests, CarPageShape);
 INSTANTIATE_TYPED_TEST_SUITE_P(Car, StripHomeTests, CarHomeShape);
 

@@ -139,35 +139,6 @@ TEST_F(FinishingDetailsPageTests, ArabicMirrorsTheHeaderAndKeepsWesternDigitsInT
     EXPECT_EQ(services->avilablePackageProductLabel.lock()->text(), "الباقات المتاحة");
 }
 
-TEST_F(FinishingDetailsPageTests, TabsPileUpAndEachIsBuiltFromTheValuesOfItsMoment) {
-    auto page = pushPage("fin-101");
-    auto control = page->tabSegment.lock();
-    // Chosen before the reply: the branches tab has no list yet.
-    control->simulateSegmentChange(1);
-    auto early = tabs<FinishingBranchesViewController>(*page);
-    ASSERT_EQ(early.size(), 1u);
-    EXPECT_FALSE(early[0]->branches);
-    // The reply builds and shows the services tab; the selection and the underline stay.
-    ASSERT_TRUE(runUntil([&] { return !tabs<FinishingServicesViewController>(*page).empty(); }));
-    EXPECT_EQ(shownTab(*page), "FinishingServicesViewController");
-    EXPECT_EQ(control->selectedSegmentIndex(), 1);
-    EXPECT_EQ(underlineX(*page), 125);
-
-    // A second services tab starts afresh: nothing typed into the first reaches it.
-    tabs<FinishingServicesViewController>(*page)[0]->totalAmountTxt.lock()->simulateTyping("1000");
-    control->simulateSegmentChange(2);
-    control->simulateSegmentChange(0);
-    const auto services = tabs<FinishingServicesViewController>(*page);
-    ASSERT_EQ(services.size(), 2u);
-    EXPECT_EQ(services[1]->totalCostVal, 0);
-    EXPECT_EQ(services[1]->totalAmountTxt.lock()->text(), "");
-    auto container = page->serviceContainerView.lock();
-    ASSERT_EQ(container->subviews().size(), 2u);
-    EXPECT_EQ(container->subviews()[1], services[1]->view()) << "the newer tab lies on top";
-    EXPECT_EQ(tabs<FinishingContactVC>(*page).at(0)->finishingContacts->size(), 6u);
-    EXPECT_EQ(page->children().size(), 4u);
-}
-
 TEST_F(FinishingDetailsPageTests, AFailedRequestKeepsThePlaceholdersAndBuildsNothing) {
     struct Case {
         const char* id;

@@ -3,6 +3,7 @@
 
 #include "quil/finishing/provider-page/branches-tab/FinishingBranchesViewController.h"
 #include "quil/finishing/provider-page/contact-tab/FinishingContactVC.h"
+#include "quil/finishing/provider-page/services-tab/FinishingServicesViewController.h"
 #include "quil/finishing/home/FinishingCategoryPresenter.h"
 #include "quil/finishing/home/FinishingCategoryVC.h"
 #include "quil/finishing/home/FinishingCollectionCell.h"
@@ -27,6 +28,18 @@ struct FinishingPageShape {
     using Fixture = FinishingPageFixture;
     using BranchesTab = FinishingBranchesViewController;
     using ContactsTab = FinishingContactVC;
+    using ServicesTab = FinishingServicesViewController;
+
+    static constexpr const char* servicesTabName = "FinishingServicesViewController";
+    static constexpr double underlineUnderSecond = 125;
+    static constexpr int contactSegment = 2;
+
+    // The branches tab has no list.
+    static void expectSecondTabEmpty(const FinishingDetailsViewController& page) {
+        auto early = tabs<FinishingBranchesViewController>(page);
+        ASSERT_EQ(early.size(), 1u);
+        EXPECT_FALSE(early[0]->branches);
+    }
 
     static constexpr const char* firstId = "fin-101";
     static constexpr int everySegment[] = {1, 2, 0};
@@ -70,6 +83,7 @@ struct FinishingHomeShape {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Finishing, ProviderPageTests, FinishingPageShape);
 INSTANTIATE_TYPED_TEST_SUITE_P(Finishing, ProviderPageLifetimeTests, FinishingPageShape);
+INSTANTIATE_TYPED_TEST_SUITE_P(Finishing, ProviderPageRebuildTests, FinishingPageShape);
 INSTANTIATE_TYPED_TEST_SUITE_P(Finishing, ProviderTabsTests, FinishingPageShape);
 INSTANTIATE_TYPED_TEST_SUITE_P(Finishing, StripHomeTests, FinishingHomeShape);
 

@@ -10,7 +10,16 @@
 //   detailsPath(id)    the path a page's request goes to,
 //   idOfRound(round)   the sandbox's providers to push, round after round,
 //   everySegment       the segments to choose to build every tab.
+// A page whose services tab holds the instalment calculator (car, finishing) also takes the
+// rebuild suite; its shape names besides
+//   ServicesTab, ContactsTab, contacts(tab)  its tab classes and the contacts tab's list,
+//   servicesTabName    the services tab's class name,
+//   underlineUnderSecond  where the underline sits under the second segment,
+//   contactSegment     the contacts tab's segment,
+//   expectSecondTabEmpty(page)  that the second tab, built before the reply, has nothing yet.
 // Include this header in one file of a test program only.
+
+#include "quil/ui/TextFieldDesignable.h"
 
 #include "tests/support/ProviderPageTabs.h"
 
@@ -120,5 +129,41 @@ TYPED_TEST_P(ProviderPageLifetimeTests, PushedAndPoppedTwoHundredTimesNothingOut
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ProviderPageLifetimeTests, PushedAndPoppedTwoHundredTimesNothingOutlivesThePage);
+
+template <typename Shape>
+class ProviderPageRebuildTests : public Shape::Fixture {};
+
+TYPED_TEST_SUITE_P(ProviderPageRebuildTests);
+
+TYPED_TEST_P(ProviderPageRebuildTests, TabsPileUpAndEachIsBuiltFromTheValuesOfItsMoment) {
+    using ServicesTab = typename TypeParam::ServicesTab;
+    auto page = this->pushPage(TypeParam::firstId);
+    auto control = page->tabSegment.lock();
+    // Chosen before the reply: the second tab has nothing yet.
+    control->simulateSegmentChange(1);
+    TypeParam::expectSecondTabEmpty(*page);
+    // The reply builds and shows the services tab; the selection and the underline stay.
+    ASSERT_TRUE(this->runUntil([&] { return !tabs<ServicesTab>(*page).empty(); }));
+    EXPECT_EQ(this->shownTab(*page), TypeParam::servicesTabName);
+    EXPECT_EQ(control->selectedSegmentIndex(), 1);
+    EXPECT_EQ(this->underlineX(*page), TypeParam::underlineUnderSecond);
+
+    // A second services tab starts afresh: nothing typed into the first reaches it.
+    tabs<ServicesTab>(*page)[0]->totalAmountTxt.lock()->simulateTyping("1000");
+    control->simulateSegmentChange(TypeParam::contactSegment);
+    control->simulateSegmentChange(0);
+    const auto services = tabs<ServicesTab>(*page);
+    ASSERT_EQ(services.size(), 2u);
+    EXPECT_EQ(services[1]->totalCostVal, 0);
+    EXPECT_EQ(services[1]->totalAmountTxt.lock()->text(), "");
+    auto container = page->serviceContainerView.lock();
+    ASSERT_EQ(container->subviews().size(), 2u);
+    EXPECT_EQ(container->subviews()[0], services[0]->view());
+    EXPECT_EQ(container->subviews()[1], services[1]->view()) << "the newer tab lies on top";
+    EXPECT_EQ(TypeParam::contacts(*tabs<typename TypeParam::ContactsTab>(*page).at(0))->size(), 6u);
+    EXPECT_EQ(page->children().size(), 4u);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(ProviderPageRebuildTests, TabsPileUpAndEachIsBuiltFromTheValuesOfItsMoment);
 
 }  // namespace quil

@@ -76,4 +76,9 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Wedding, ProviderTabsTests, WeddingPageShape);
 INSTANTIATE_TYPED_TEST_SUITE_P(Wedding, StripHomeTests, WeddingHomeShape);
 
 }  // namespace
+
+// The wedding services tab chooses packages and an own budget instead of the plain calculator the
+// rebuild suite types into; its own tests cover it.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ProviderPageRebuildTests);
+
 }  // namespace quil
