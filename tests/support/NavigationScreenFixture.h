@@ -8,6 +8,7 @@
 #include "tests/support/ScreenTracker.h"
 
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -57,6 +58,23 @@ protected:
 
     static bool runUntil(const std::function<bool()>& predicate) {
         return RunLoop::main().runUntil(predicate, std::chrono::seconds(20));
+    }
+
+    // The rows of the table's only section, laid out.
+    static int rowsOf(UITableView& table) {
+        table.layoutIfNeeded();
+        return table.numberOfRows(0);
+    }
+
+    // Shows the table's last row anew, as scrolling up and down again does, and waits until `idle`
+    // holds and nothing loads.
+    static void showLastRowOf(UITableView& table, const std::function<bool()>& idle) {
+        table.scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
+        table.scrollToBottom();
+        table.layoutIfNeeded();
+        runUntil(idle);
+        drainRequestsAndImages();
+        table.layoutIfNeeded();
     }
 
     // Pushes a screen that `make` creates and pops it, `rounds` times, tracking each, and lets the

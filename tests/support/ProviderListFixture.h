@@ -57,10 +57,7 @@ protected:
 
     Presenter& presenter() { return static_cast<Presenter&>(*vc->presenter); }
 
-    int rows() {
-        table->layoutIfNeeded();
-        return table->numberOfRows(0);
-    }
+    int rows() { return this->rowsOf(*table); }
 
     // The row, scrolled into view.
     std::shared_ptr<Cell> row(int index) {
@@ -72,12 +69,7 @@ protected:
 
     // Shows the last row anew, as scrolling up and down again does, and waits until nothing loads.
     void showLastRow() {
-        table->scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
-        table->scrollToBottom();
-        table->layoutIfNeeded();
-        this->runUntil([&] { return !presenter().isfeatching; });
-        this->drainRequestsAndImages();
-        table->layoutIfNeeded();
+        this->showLastRowOf(*table, [&] { return !presenter().isfeatching; });
     }
 
     std::shared_ptr<Screen> vc;
