@@ -22,6 +22,7 @@
 #include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/Loaf.h"
 #include "platform/widgets/LoafView.h"
+#include "platform/widgets/ReadMoreTextView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -105,9 +106,13 @@ std::shared_ptr<UIRefreshControl> refreshControlOf(const UIScrollView& scrollVie
 // Commands that act on the screen; the others (help, expect, quit) leave it as printed.
 bool changesScreen(const std::string& command) { return command != "help" && command != "expect"; }
 
-// Views that are no controls but take a tap: a slideshow (its tap recognisers) and a toast (it
-// goes away). False for any other view.
+// Views that are no controls but take a tap: a slideshow (its tap recognisers), a toast (it
+// goes away) and a cut text's "Read more" / "Read less" link. False for any other view.
 bool tapWidget(UIView& view) {
+    if (auto* text = dynamic_cast<ReadMoreTextView*>(&view); text && text->shownLink()) {
+        text->simulateTapOnLink();
+        return true;
+    }
     if (auto* slideshow = dynamic_cast<ImageSlideshow*>(&view)) {
         slideshow->simulateTap();
         return true;
@@ -385,7 +390,10 @@ CommandInterpreter::Outcome CommandInterpreter::back(const std::string& argument
 }
 
 CommandInterpreter::Outcome CommandInterpreter::language(const std::string& argument) {
-    if (!DemoOptions::isLanguageCode(argument)) return failure("lang takes a language code: lang en or lang ar");
+    if (argument.empty()) return failure("lang takes a language code: lang en or lang ar");
+    if (!DemoOptions::isSupportedLanguage(argument))
+        return failure("lang " + argument + ": not a supported language (supported: " +
+                       DemoOptions::supportedLanguages() + ")");
     host_.setLanguage(argument);
     return success();
 }

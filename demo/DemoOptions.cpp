@@ -72,6 +72,11 @@ bool setLanguage(DemoOptions& options, const std::string& value, std::string& er
         error = "--lang " + value + ": not a language code (like en, ar or ar-EG)";
         return false;
     }
+    if (!DemoOptions::isSupportedLanguage(value)) {
+        error = "--lang " + value + ": not a supported language code (supported: " +
+                DemoOptions::supportedLanguages() + ")";
+        return false;
+    }
     options.language = value;
     return true;
 }
@@ -178,6 +183,15 @@ bool DemoOptions::isLanguageCode(const std::string& code) {
                        [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
+bool DemoOptions::isSupportedLanguage(const std::string& code) {
+    if (!isLanguageCode(code)) return false;
+    if (code.size() > 2 && code[2] != '-' && code[2] != '_') return false;
+    const std::string language = TextUtilities::asciiLowercased(code.substr(0, 2));
+    return language == "en" || language == "ar";
+}
+
+const char* DemoOptions::supportedLanguages() { return "en, ar"; }
+
 std::string DemoOptions::usage() {
     return R"(usage: quil-demo [options]
 
@@ -185,14 +199,15 @@ Opens the library's entry screen (HomeVC) in a navigation controller and lets yo
 screens from the terminal. After every command the screen is printed as text, numbered in reading
 order (right to left in Arabic); a shown drop-down's or suggestion list's entries follow it as a
 block; a tap that changes nothing prints the line (nothing changed). The library's own console
-lines are dimmed at a terminal and start with "log| " otherwise.
+lines are dimmed at a terminal and start with "log| " otherwise; a request that fails also prints
+"quil-demo: request failed: ..." (with --quiet too). Commands piped in are echoed as "> cmd".
 
 options:
   --server URL     SDK base URL (https://..., or http:// on loopback only, e.g.
                    http://127.0.0.1:8080/sdk/api/v1); no in-process sandbox is started
   --assets URL     asset base URL for images, same rule as --server (default: the sandbox's, or
                    the server's scheme, host and port + /assets/)
-  --lang CODE      interface language at start, stored like a host does (default: en)
+  --lang CODE      interface language at start, stored like a host does: en or ar (default: en)
   --wait SECONDS   longest wait for requests and images after each command (default: 10)
   --script FILE    play the commands of FILE ('#' starts a comment), echoing each as "> cmd";
                    exits with 1 at the first step that fails
@@ -218,7 +233,8 @@ commands:
   scroll           scroll the main list down by one screen; further pages load as rows show
   scroll up        scroll it up by one screen (scrolling down again shows the last row anew)
   back             the screen's back button, else pop the navigation controller
-  lang en|ar       store the interface language and open the entry screen again in it
+  lang en|ar       store the interface language and open the entry screen again in it (en and ar
+                   are the languages there are)
   open SCREEN      push, as a host does, a screen no screen opens: AllOperationVC, or
                    SearchMedicalProviderVC (the first page of the medical list) or ... empty
   wait SECONDS     run the loop that long

@@ -34,6 +34,10 @@ public:
     static std::optional<std::chrono::milliseconds> parseSeconds(const std::string& text);
     // A language code as the host would store it ("en", "ar", "ar-EG").
     static bool isLanguageCode(const std::string& code);
+    // A language the demo's main bundle has strings for, or a regional form of one ("ar-EG").
+    static bool isSupportedLanguage(const std::string& code);
+    // Those languages, as an error names them: "en, ar".
+    static const char* supportedLanguages();
 
     bool showHelp = false;
     // Hide the library's console lines (requests, replies); the screens still print.

@@ -21,28 +21,43 @@ namespace demo {
 
 namespace {
 
-constexpr auto fetchLimit = std::chrono::seconds(30);
-
-// The first page of the medical provider list, as the library's own client reads it.
-std::optional<std::vector<quil::CatMedicalProvider>> fetchFirstMedicalPage(std::string& error) {
+// What the request writes: owned by the request's receiver, never by a stack frame, so a reply that
+// comes after the wait gave up finds nothing of it.
+struct MedicalPageFetch {
     bool done = false;
     std::optional<std::vector<quil::CatMedicalProvider>> providers;
+    std::string error;
+};
+
+// The first page of the medical provider list, as the library's own client reads it. A request
+// still out after `limit` is cancelled: its completion never runs.
+std::optional<std::vector<quil::CatMedicalProvider>> fetchFirstMedicalPage(std::chrono::milliseconds limit,
+                                                                           std::string& error) {
+    const auto fetch = std::make_shared<MedicalPageFetch>();
     const quil::Parameters params{{"categoryId", quil::AllMedicalProvidersPresenter::medicalCategoryId},
                                   {"page", 1},
                                   {"pageSize", 10}};
-    quil::APICLient().executeQuery<quil::CatMedicalProviderModel>(
-        {}, quil::APIRouter::SearchMedicalProviderListAutoComplete(params),
-        [&](quil::Result<quil::CatMedicalProviderModel> result) {
-            done = true;
+    quil::APICLient client;
+    client.executeQuery<quil::CatMedicalProviderModel>(
+        {}, quil::APIRouter::SearchMedicalProviderListAutoComplete(params), std::weak_ptr<MedicalPageFetch>(fetch),
+        [weak = std::weak_ptr<MedicalPageFetch>(fetch)](quil::Result<quil::CatMedicalProviderModel> result) {
+            const auto state = weak.lock();
+            if (!state) return;
+            state->done = true;
             if (result.isFailure()) {
-                error = "the medical providers could not be fetched: " + result.error().localizedDescription();
+                state->error =
+                    "the medical providers could not be fetched: " + result.error().localizedDescription();
                 return;
             }
-            providers = std::move(result).value().data;
+            state->providers = std::move(result).value().data;
         });
-    if (!quil_platform::RunLoop::main().runUntil([&] { return done; }, fetchLimit) && !done)
+    if (!quil_platform::RunLoop::main().runUntil([&fetch] { return fetch->done; }, limit) && !fetch->done) {
+        client.stopRequestsOf(fetch);
         error = "the medical providers did not arrive in time";
-    return providers;
+        return std::nullopt;
+    }
+    error = fetch->error;
+    return std::move(fetch->providers);
 }
 
 }  // namespace
@@ -60,14 +75,15 @@ bool HostOpenedScreens::open(const std::string& command, std::string& error) {
     }
     if (command == "SearchMedicalProviderVC") return openSearchResults(false, error);
     if (command == "SearchMedicalProviderVC empty") return openSearchResults(true, error);
-    error = "open what? " + std::string(usage());
+    error = command.empty() ? "open what? the screens a host opens: " + std::string(usage())
+                            : "no screen \"" + command + "\" to open; the screens a host opens: " + usage();
     return false;
 }
 
 bool HostOpenedScreens::openSearchResults(bool empty, std::string& error) {
     std::vector<quil::CatMedicalProvider> providers;
     if (!empty) {
-        auto fetched = fetchFirstMedicalPage(error);
+        auto fetched = fetchFirstMedicalPage(fetchLimit_, error);
         if (!fetched) return false;
         providers = std::move(*fetched);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace demo {
@@ -14,7 +15,11 @@ class DemoHost;
 //   empty": with an empty list), then `showHideEmptyView()` called.
 class HostOpenedScreens {
 public:
-    explicit HostOpenedScreens(DemoHost& host) : host_(host) {}
+    // How long the search results wait for their list before giving up on it.
+    static constexpr std::chrono::milliseconds defaultFetchLimit{30000};
+
+    explicit HostOpenedScreens(DemoHost& host, std::chrono::milliseconds fetchLimit = defaultFetchLimit)
+        : host_(host), fetchLimit_(fetchLimit) {}
 
     // Pushes the screen `command` names; false, with the reason in `error`, for an unknown name or
     // a list that could not be fetched.
@@ -27,6 +32,7 @@ private:
     bool openSearchResults(bool empty, std::string& error);
 
     DemoHost& host_;
+    std::chrono::milliseconds fetchLimit_;
 };
 
 }  // namespace demo

@@ -15,6 +15,8 @@ public:
 
     // The next line, without its end; nothing at the end of the input.
     std::optional<std::string> next();
+    // Whether a person types at a terminal (else the lines come from a pipe or file).
+    bool isTerminal() const { return terminal_; }
 
 private:
     std::string prompt_;

@@ -25,6 +25,14 @@ struct ScreenElement {
     std::string text;
     // A placeholder: a row, item or view whose loading skeleton shows.
     bool loading = false;
+    // A row or item shown as the chosen one: printed with " [selected]" after its text.
+    bool selected = false;
+    // A label the screen reacts to a tap on (a toast, a text's "Read more" link): tappable by its
+    // text like a button.
+    bool reactsToTaps = false;
+    // How many rows or items hold it: what a row or item holds is printed right after it,
+    // whatever its frame.
+    int cellDepth = 0;
     // In window coordinates: decides the reading order.
     CGRect frame;
     // The view acted on (the cell for rows and items; the list is its superview chain).

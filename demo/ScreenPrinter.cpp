@@ -1,5 +1,6 @@
 #include "demo/ScreenPrinter.h"
 
+#include "demo/ChosenCells.h"
 #include "demo/IndirectTaps.h"
 #include "demo/SuggestionTaps.h"
 
@@ -21,6 +22,7 @@
 #include "platform/widgets/DropDown.h"
 #include "platform/widgets/ImageSlideshow.h"
 #include "platform/widgets/LoafView.h"
+#include "platform/widgets/ReadMoreTextView.h"
 #include "platform/widgets/SearchTextField.h"
 #include "platform/widgets/SkeletonView.h"
 
@@ -94,6 +96,13 @@ std::optional<std::string> readableText(const UIView& view) {
         if (!textView->text().empty()) return textView->text();
     }
     return std::nullopt;
+}
+
+// A toast goes away when tapped; a cut text shows its whole when its link is tapped, and cuts it again.
+bool reactsToTaps(const UIView& view) {
+    if (dynamic_cast<const LoafView*>(&view) != nullptr) return true;
+    const auto* text = dynamic_cast<const ReadMoreTextView*>(&view);
+    return text != nullptr && text->shownLink().has_value();
 }
 
 bool isList(const UIView& view) {
@@ -202,6 +211,7 @@ bool ScreenPrinter::collectControl(const std::shared_ptr<UIView>& view, CGRect f
     ScreenElement element;
     element.frame = frame;
     element.view = view;
+    element.cellDepth = walk.cellDepth;
     element.loading = isCoveredBySkeleton(*view);
     if (auto text = readableText(*view)) {
         if (walk.insideCell) return true;
@@ -209,6 +219,7 @@ bool ScreenPrinter::collectControl(const std::shared_ptr<UIView>& view, CGRect f
         const bool entry = dynamic_cast<const DropDown*>(view->superview().get()) != nullptr;
         element.kind = entry ? ScreenElement::Kind::item : ScreenElement::Kind::label;
         element.text = *text;
+        element.reactsToTaps = reactsToTaps(*view);
     } else if (dynamic_cast<const UILabel*>(view.get()) != nullptr ||
                dynamic_cast<const UITextView*>(view.get()) != nullptr ||
                dynamic_cast<const UIRefreshControl*>(view.get()) != nullptr) {
@@ -251,18 +262,22 @@ void ScreenPrinter::collectCell(const std::shared_ptr<UIView>& cell, ScreenEleme
     // A row partly scrolled under what lies above its list is read where it shows.
     row.frame = visiblePart(row.frame, clip);
     row.view = cell;
+    row.cellDepth = walk.cellDepth;
     row.loading = isCoveredBySkeleton(*cell);
     // A placeholder prints as "(loading)" and lists nothing inside: its labels are not read.
     if (!row.loading) {
         row.text = cellText(*cell);
         if (row.text.empty()) row.text = "(empty)";
+        row.selected = ChosenCells::isChosen(*cell);
     }
     walk.elements.push_back(row);
     if (row.loading) return;
     const bool wasInsideCell = walk.insideCell;
     walk.insideCell = true;
+    ++walk.cellDepth;
     const auto children = cell->subviews();
     for (const auto& child : children) collect(child, clip, walk);
+    --walk.cellDepth;
     walk.insideCell = wasInsideCell;
 }
 
@@ -275,6 +290,7 @@ void ScreenPrinter::collectSectionHeaders(UICollectionView& collection, CGRect c
         label.text = cellText(*header);
         if (label.text.empty() || !isInside(label.frame, clip)) continue;
         label.view = header;
+        label.cellDepth = walk.cellDepth;
         walk.elements.push_back(std::move(label));
     }
 }
@@ -314,13 +330,34 @@ std::string ScreenPrinter::cellText(const UIView& cell) {
     return text;
 }
 
+// A cell's own controls follow it (each package's "More details" right after its package), so
+// each can be told apart; cells and everything else are placed by their frames.
 void ScreenPrinter::sortInReadingOrder(std::vector<ScreenElement>& elements, bool rightToLeft) {
-    std::stable_sort(elements.begin(), elements.end(), [rightToLeft](const ScreenElement& a, const ScreenElement& b) {
+    sortLevel(elements.begin(), elements.end(), 0, rightToLeft);
+}
+
+void ScreenPrinter::sortLevel(std::vector<ScreenElement>::iterator first, std::vector<ScreenElement>::iterator last,
+                              int depth, bool rightToLeft) {
+    const auto readFirst = [rightToLeft](const ScreenElement& a, const ScreenElement& b) {
         const CGFloat topA = std::floor(a.frame.minY());
         const CGFloat topB = std::floor(b.frame.minY());
         if (topA != topB) return topA < topB;
         return rightToLeft ? a.frame.maxX() > b.frame.maxX() : a.frame.minX() < b.frame.minX();
-    });
+    };
+    // Each element at this depth heads a group with what its cell holds.
+    std::vector<std::vector<ScreenElement>> groups;
+    for (auto element = first; element != last; ++element) {
+        if (element->cellDepth <= depth || groups.empty()) groups.emplace_back();
+        groups.back().push_back(std::move(*element));
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [&readFirst](const auto& a, const auto& b) { return readFirst(a.front(), b.front()); });
+    auto out = first;
+    for (auto& group : groups) {
+        const auto head = out;
+        out = std::move(group.begin(), group.end(), out);
+        if (out - head > 1) sortLevel(head + 1, out, depth + 1, rightToLeft);
+    }
 }
 
 bool ScreenPrinter::isCovered(CGRect frame, const std::vector<CGRect>& overlays) {

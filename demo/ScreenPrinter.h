@@ -32,6 +32,8 @@ private:
         std::vector<ScreenElement> elements;
         // Inside a cell labels are not listed: the row shows them.
         bool insideCell = false;
+        // How many cells hold the views being walked.
+        int cellDepth = 0;
     };
 
     // What lies over the screen's views: a shown drop-down (a subview of the window) and the
@@ -61,6 +63,10 @@ private:
     // The texts of the labels of a cell, outside nested lists, in reading order.
     static std::string cellText(const UIView& cell);
     static void sortInReadingOrder(std::vector<ScreenElement>& elements, bool rightToLeft);
+    // Sorts the elements at `depth` in [first, last) by reading order, each followed by what its
+    // cell holds (the elements after it at a greater depth), sorted the same way.
+    static void sortLevel(std::vector<ScreenElement>::iterator first, std::vector<ScreenElement>::iterator last,
+                          int depth, bool rightToLeft);
     // Whether at least half of `frame` lies under one of the overlays.
     static bool isCovered(CGRect frame, const std::vector<CGRect>& overlays);
     // The part of `frame` inside `clip` (the whole frame when either has no geometry).

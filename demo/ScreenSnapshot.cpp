@@ -14,7 +14,8 @@ namespace {
 constexpr const char* partSeparator = " | ";
 
 bool isTappable(const ScreenElement& element) {
-    return element.kind != ScreenElement::Kind::label && element.kind != ScreenElement::Kind::segments;
+    if (element.kind == ScreenElement::Kind::label) return element.reactsToTaps;
+    return element.kind != ScreenElement::Kind::segments;
 }
 
 bool hasPart(const std::string& text, const std::string& part) {

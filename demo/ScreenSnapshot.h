@@ -25,7 +25,8 @@ public:
     bool shows(const std::string& text) const;
     // The element numbered `number` (1 is the first).
     const ScreenElement* element(int number) const;
-    // The elements `text` names among the tappable ones (back, button, row, item, field): the
+    // The elements `text` names among the tappable ones (back, button, row, item, field, slideshow, and
+    // a label the screen reacts to: a toast, a "Read more" link): the
     // first whose text, or one of whose " | " parts, equals it; else every one whose text
     // contains it ignoring ASCII case.
     std::vector<const ScreenElement*> elementsShowing(const std::string& text) const;

@@ -21,13 +21,18 @@ void report(const demo::CommandInterpreter::Outcome& outcome, const std::string&
     if (!outcome.message.empty()) demo::DemoConsole::show(prefix + outcome.message);
 }
 
+// A command read from a file or pipe, as opposed to a blank line or a comment.
+bool isCommand(const std::string& line) {
+    const auto start = line.find_first_not_of(" \t");
+    return start != std::string::npos && line[start] != '#';
+}
+
 int runScript(demo::CommandInterpreter& interpreter, std::istream& script, const std::string& name) {
     int lineNumber = 0;
     for (std::string line; std::getline(script, line);) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line[start] == '#') continue;
+        if (!isCommand(line)) continue;
         demo::DemoConsole::show("> " + line);
         const auto outcome = interpreter.execute(line);
         if (!outcome.succeeded) {
@@ -44,6 +49,8 @@ int runScript(demo::CommandInterpreter& interpreter, std::istream& script, const
 int runInteractive(demo::CommandInterpreter& interpreter) {
     demo::LineReader reader("quil> ");
     while (const auto line = reader.next()) {
+        // Piped commands are not shown as typed: echoed, each error lines up with its command.
+        if (!reader.isTerminal() && isCommand(*line)) demo::DemoConsole::show("> " + *line);
         const auto outcome = interpreter.execute(*line);
         report(outcome, outcome.succeeded ? "note: " : "error: ");
         if (outcome.quit) break;

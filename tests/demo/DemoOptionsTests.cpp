@@ -84,6 +84,8 @@ TEST(DemoOptionsParse, RefusesBadArgumentsWithAReason) {
         {{"--wait", "nan"}, "seconds"},
         {{"--lang", "a b"}, "language code"},
         {{"--lang", "x"}, "language code"},
+        {{"--lang", "fr"}, "not a supported language code (supported: en, ar)"},
+        {{"--lang", "english"}, "supported: en, ar"},
         {{"--script"}, "needs a value"},
         {{"--frobnicate"}, "unknown argument"},
     };

@@ -21,6 +21,7 @@
 #include "platform/widgets/InputSource.h"
 #include "platform/widgets/Loaf.h"
 #include "platform/widgets/LoafView.h"
+#include "platform/widgets/ReadMoreTextView.h"
 #include "platform/widgets/SkeletonView.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +285,73 @@ TEST_F(ScreenPrinterTest, SectionHeadersPrintAsLabelsBeforeTheirItems) {
     collection->setDataSource(source);
     screen->view()->addSubview(collection);
     EXPECT_EQ(texts(capture()), (std::vector<std::string>{"First group", "item 0", "Second group", "item 1"}));
+}
+
+// Side by side, each with its own button under its name, as a services tab's packages.
+class PackageItems : public UICollectionViewDataSource {
+public:
+    int numberOfItemsInSection(UICollectionView&, int) override { return 3; }
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collection, const IndexPath& indexPath) override {
+        auto cell = collection.dequeueReusableCell("Item", indexPath);
+        const auto reused = cell->subviews();
+        for (const auto& old : reused) old->removeFromSuperview();
+        cell->addSubview(label("package " + std::to_string(indexPath.item), CGRect(0, 0, 100, 20)));
+        auto more = std::make_shared<UIButton>(CGRect(0, 40, 100, 20));
+        more->setTitle("More details", UIControlState::normal);
+        cell->addSubview(more);
+        return cell;
+    }
+};
+
+TEST_F(ScreenPrinterTest, ACellsOwnButtonsFollowTheirCell) {
+    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
+    layout->setItemSize(CGSize{110, 70});
+    auto collection = std::make_shared<UICollectionView>(CGRect(0, 100, 375, 80), layout);
+    auto source = std::make_shared<PackageItems>();
+    collection->registerClass<UICollectionViewCell>("Item");
+    collection->setDataSource(source);
+    screen->view()->addSubview(collection);
+    screen->view()->addSubview(label("below", CGRect(0, 300, 100, 20)));
+    const std::vector<std::string> inCellOrder{"package 0", "More details", "package 1", "More details",
+                                               "package 2", "More details", "below"};
+    EXPECT_EQ(texts(capture()), inCellOrder);
+    UIApplication::shared().setSystemLayoutDirection(UIUserInterfaceLayoutDirection::rightToLeft);
+    collection->reloadData();
+    const auto mirrored = texts(capture());
+    UIApplication::shared().setSystemLayoutDirection(UIUserInterfaceLayoutDirection::leftToRight);
+    ASSERT_EQ(mirrored.size(), inCellOrder.size());
+    for (std::size_t i = 1; i < 6; i += 2) EXPECT_EQ(mirrored[i], "More details") << i;
+}
+
+// The about text's link and a toast are labels that react to a tap, so a text names them.
+TEST_F(ScreenPrinterTest, ALinkOfACutTextIsTappedByItsText) {
+    auto about = std::make_shared<ReadMoreTextView>(CGRect(0, 100, 100, 40));
+    about->setMaximumNumberOfLines(1);
+    about->setAttributedReadMoreText(ReadMoreTextView::AttributedText{"Read more", UIColor::black(), 1});
+    about->setAttributedReadLessText(ReadMoreTextView::AttributedText{"Read less", UIColor::black(), 1});
+    about->setText(std::string(200, 'a') + "\nsecond paragraph");
+    screen->view()->addSubview(about);
+    screen->view()->addSubview(label("a plain label", CGRect(0, 300, 100, 20)));
+
+    auto snapshot = capture();
+    ASSERT_NE(snapshot.elementShowing("Read more"), nullptr);
+    EXPECT_EQ(snapshot.elementShowing("Read more")->view.lock(), about);
+    EXPECT_EQ(snapshot.elementShowing("a plain label"), nullptr) << "a label that takes no tap is not named";
+    about->simulateTapOnLink();
+    snapshot = capture();
+    ASSERT_NE(snapshot.elementShowing("Read less"), nullptr);
+    // Whole, the text keeps to one printed line.
+    EXPECT_EQ(snapshot.lines()[1], " 1. [label] " + std::string(200, 'a') + " ¶ second paragraph Read less");
+}
+
+TEST(ScreenElementDescription, AChosenCellIsMarkedAfterItsText) {
+    ScreenElement item;
+    item.kind = ScreenElement::Kind::item;
+    item.text = "Gold night | 125000.5 EGP";
+    EXPECT_EQ(describe(item), "[item] Gold night | 125000.5 EGP");
+    item.selected = true;
+    EXPECT_EQ(describe(item), "[item] Gold night | 125000.5 EGP [selected]");
 }
 
 // A shown drop-down hides the fields under it; its entries follow the screen as a block.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts a stand-alone quil-sandbox on a free port and plays a demo script against it with
 # --server, then stops the sandbox. With --stopped the sandbox is stopped before the demo starts,
-# so the demo meets a server that does not answer.
-# Usage: run-against-server.sh SANDBOX DEMO SCRIPT STATE_DIR [--stopped]
+# so the demo meets a server that does not answer. Further arguments go to the demo.
+# Usage: run-against-server.sh SANDBOX DEMO SCRIPT STATE_DIR [--stopped|--running] [DEMO_ARGS...]
 set -euo pipefail
 sandbox=$1 demo=$2 script=$3 state=$4 mode=${5:-}
+shift $(($# < 5 ? $# : 5))
 
 coproc SANDBOX { exec "$sandbox" --port 0; }
 sandbox_pid=$SANDBOX_PID
@@ -23,4 +24,4 @@ if [ "$mode" = "--stopped" ]; then
   stop_sandbox
   echo "sandbox stopped"
 fi
-"$demo" --server "$url" --script "$script" --wait 2 --state-dir "$state"
+"$demo" --server "$url" --script "$script" --wait 2 --state-dir "$state" "$@"

@@ -4,13 +4,12 @@
 #include "quil/car/filter/CarFilterPresenter.h"
 #include "quil/car/filter/CarFilterRouter.h"
 #include "quil/car/filter/CarFilterVC.h"
+#include "quil/core/AssembleModule.h"
 
 namespace quil {
 
 void CarFilterConfigurator::configure(const std::shared_ptr<CarFilterVC>& vc) {
-    auto router = std::make_shared<CarFilterRouter>(vc);
-    auto interactor = std::make_shared<CarFilterInteractor>();
-    vc->presenter = CarFilterPresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<CarFilterPresenter, CarFilterRouter>(vc, std::make_shared<CarFilterInteractor>());
 }
 
 }  // namespace quil

@@ -4,13 +4,13 @@
 #include "quil/car/home/CarCategoryPresenter.h"
 #include "quil/car/home/CarCategoryRouter.h"
 #include "quil/car/home/CarCategoryVC.h"
+#include "quil/core/AssembleModule.h"
 
 namespace quil {
 
 void CarCategoryConfigurator::configure(const std::shared_ptr<CarCategoryVC>& vc) {
-    auto router = std::make_shared<CarCategoryRouter>(vc);
-    auto interactor = std::make_shared<CarCategoryInteractor>(std::make_shared<APICLient>());
-    vc->presenter = CarCategoryPresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<CarCategoryPresenter, CarCategoryRouter>(
+        vc, std::make_shared<CarCategoryInteractor>(std::make_shared<APICLient>()));
 }
 
 }  // namespace quil

@@ -4,14 +4,14 @@
 #include "quil/car/provider-list/CarProvidersListPresenter.h"
 #include "quil/car/provider-list/CarProvidersListRouter.h"
 #include "quil/car/provider-list/CarProvidersListVC.h"
+#include "quil/core/AssembleModule.h"
 
 namespace quil {
 
 void CarProvidersListConfigurator::configure(const std::shared_ptr<CarProvidersListVC>& vc,
                                              const CarProvidersListArguments& arguments) {
-    auto router = std::make_shared<CarProvidersListRouter>(vc);
-    auto interactor = std::make_shared<CarProvidersListInteractor>();
-    vc->presenter = CarProvidersListPresenter::make(vc, router, interactor, arguments);
+    vc->presenter = assembleModule<CarProvidersListPresenter, CarProvidersListRouter>(
+        vc, std::make_shared<CarProvidersListInteractor>(), arguments);
 }
 
 }  // namespace quil

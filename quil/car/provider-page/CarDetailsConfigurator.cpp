@@ -4,14 +4,14 @@
 #include "quil/car/provider-page/CarDetailsPresenter.h"
 #include "quil/car/provider-page/CarDetailsRouter.h"
 #include "quil/car/provider-page/CarDetailsViewController.h"
+#include "quil/core/AssembleModule.h"
 
 namespace quil {
 
 void CarDetailsConfigurator::configure(const std::shared_ptr<CarDetailsViewController>& carDetailsViewController,
                                        const std::string& id) {
-    auto router = std::make_shared<CarDetailsRouter>(carDetailsViewController);
-    auto interactor = std::make_shared<CarDetailsInteractor>(APICLient());
-    carDetailsViewController->presenter = CarDetailsPresenter::make(carDetailsViewController, router, interactor, id);
+    carDetailsViewController->presenter = assembleModule<CarDetailsPresenter, CarDetailsRouter>(
+        carDetailsViewController, std::make_shared<CarDetailsInteractor>(APICLient()), id);
 }
 
 }  // namespace quil

@@ -1,6 +1,7 @@
 #include "quil/finishing/home/FinishingCategoryConfigurator.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/AssembleModule.h"
 #include "quil/finishing/home/FinishingCategoryInteractor.h"
 #include "quil/finishing/home/FinishingCategoryPresenter.h"
 #include "quil/finishing/home/FinishingCategoryRouter.h"
@@ -9,9 +10,8 @@
 namespace quil {
 
 void FinishingCategoryConfigurator::configure(const std::shared_ptr<FinishingCategoryVC>& vc) {
-    auto router = std::make_shared<FinishingCategoryRouter>(vc);
-    auto interactor = std::make_shared<FinishingCategoryInteractor>(std::make_shared<APICLient>());
-    vc->presenter = FinishingCategoryPresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<FinishingCategoryPresenter, FinishingCategoryRouter>(
+        vc, std::make_shared<FinishingCategoryInteractor>(std::make_shared<APICLient>()));
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/finishing/provider-list/FinishingProviderConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/finishing/provider-list/FinishingProviderListVC.h"
 #include "quil/finishing/provider-list/FinishingProvidersInteractor.h"
 #include "quil/finishing/provider-list/FinishingProvidersPresenter.h"
@@ -9,9 +10,8 @@ namespace quil {
 
 void FinishingProviderConfigurator::configure(const std::shared_ptr<FinishingProviderListVC>& vc,
                                               const FinishingProvidersListArguments& arguments) {
-    auto router = std::make_shared<FinishingProvidersRouter>(vc);
-    auto interactor = std::make_shared<FinishingProvidersInteractor>();
-    vc->presenter = FinishingProvidersPresenter::make(vc, router, interactor, arguments);
+    vc->presenter = assembleModule<FinishingProvidersPresenter, FinishingProvidersRouter>(
+        vc, std::make_shared<FinishingProvidersInteractor>(), arguments);
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/finishing/provider-page/FinishingDetailsConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/finishing/provider-page/FinishingDetailsInteractor.h"
 #include "quil/finishing/provider-page/FinishingDetailsPresenter.h"
 #include "quil/finishing/provider-page/FinishingDetailsRouter.h"
@@ -9,9 +10,8 @@ namespace quil {
 
 void FinishingDetailsConfigurator::configure(const std::shared_ptr<FinishingDetailsViewController>& page,
                                              const std::string& id) {
-    auto router = std::make_shared<FinishingDetailsRouter>(page);
-    auto interactor = std::make_shared<FinishingDetailsInteractor>(APICLient());
-    page->presenter = FinishingDetailsPresenter::make(page, router, interactor, id);
+    page->presenter = assembleModule<FinishingDetailsPresenter, FinishingDetailsRouter>(
+        page, std::make_shared<FinishingDetailsInteractor>(APICLient()), id);
 }
 
 }  // namespace quil

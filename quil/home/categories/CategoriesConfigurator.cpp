@@ -1,5 +1,6 @@
 #include "quil/home/categories/CategoriesConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/home/categories/CategoriesInteractor.h"
 #include "quil/home/categories/CategoriesPresenter.h"
 #include "quil/home/categories/CategoriesRouter.h"
@@ -8,9 +9,7 @@
 namespace quil {
 
 void CategoriesConfigurator::configure(const std::shared_ptr<CategoriesVC>& vc) {
-    auto router = std::make_shared<CategoriesRouter>(vc);
-    auto interactor = std::make_shared<CategoriesInteractor>();
-    vc->presenter = CategoriesPresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<CategoriesPresenter, CategoriesRouter>(vc, std::make_shared<CategoriesInteractor>());
 }
 
 }  // namespace quil

@@ -1,6 +1,7 @@
 #include "quil/home/home/HomeConfigurator.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/AssembleModule.h"
 #include "quil/home/home/HomeInteractor.h"
 #include "quil/home/home/HomePresenter.h"
 #include "quil/home/home/HomeRouter.h"
@@ -9,9 +10,8 @@
 namespace quil {
 
 void HomeConfigurator::configure(const std::shared_ptr<HomeVC>& vc) {
-    auto router = std::make_shared<HomeRouter>(vc);
-    auto interactor = std::make_shared<HomeInteractor>(std::make_shared<APICLient>());
-    vc->presenter = HomePresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<HomePresenter, HomeRouter>(
+        vc, std::make_shared<HomeInteractor>(std::make_shared<APICLient>()));
 }
 
 }  // namespace quil

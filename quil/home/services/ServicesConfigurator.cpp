@@ -1,5 +1,6 @@
 #include "quil/home/services/ServicesConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/home/services/ServicesInteractor.h"
 #include "quil/home/services/ServicesPresenter.h"
 #include "quil/home/services/ServicesRouter.h"
@@ -8,9 +9,7 @@
 namespace quil {
 
 void ServicesConfigurator::configure(const std::shared_ptr<ServicesVC>& vc) {
-    auto router = std::make_shared<ServicesRouter>(vc);
-    auto interactor = std::make_shared<ServicesInteractor>();
-    vc->presenter = ServicesPresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<ServicesPresenter, ServicesRouter>(vc, std::make_shared<ServicesInteractor>());
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/instalments/cart/CartListConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/instalments/cart/CartListInteractor.h"
 #include "quil/instalments/cart/CartListPresenter.h"
 #include "quil/instalments/cart/CartListRouter.h"
@@ -8,9 +9,7 @@
 namespace quil {
 
 void CartListConfigurator::configure(const std::shared_ptr<CartListVC>& vc) {
-    auto router = std::make_shared<CartListRouter>(vc);
-    auto interactor = std::make_shared<CartListInteractor>();
-    vc->presenter = CartListPresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<CartListPresenter, CartListRouter>(vc, std::make_shared<CartListInteractor>());
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/instalments/package-details/PackageDetialsConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/instalments/package-details/PackageDetialsInteractor.h"
 #include "quil/instalments/package-details/PackageDetialsPresenter.h"
 #include "quil/instalments/package-details/PackageDetialsRouter.h"
@@ -10,9 +11,8 @@ namespace quil {
 void PackageDetialsConfigurator::configure(const std::shared_ptr<PackageDetialsVC>& packageDetialsVC,
                                            const std::string& id) {
     if (!packageDetialsVC) return;
-    auto router = std::make_shared<PackageDetialsRouter>(packageDetialsVC);
-    auto interactor = std::make_shared<PackageDetialsInteractor>();
-    packageDetialsVC->presenter = PackageDetialsPresenter::make(packageDetialsVC, router, interactor, id);
+    packageDetialsVC->presenter = assembleModule<PackageDetialsPresenter, PackageDetialsRouter>(
+        packageDetialsVC, std::make_shared<PackageDetialsInteractor>(), id);
 }
 
 }  // namespace quil

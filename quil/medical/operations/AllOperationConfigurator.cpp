@@ -1,5 +1,6 @@
 #include "quil/medical/operations/AllOperationConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/medical/operations/AllOperationInteractor.h"
 #include "quil/medical/operations/AllOperationPresenter.h"
 #include "quil/medical/operations/AllOperationRouter.h"
@@ -8,9 +9,8 @@
 namespace quil {
 
 void AllOperationConfigurator::configure(const std::shared_ptr<AllOperationVC>& vc) {
-    auto router = std::make_shared<AllOperationRouter>(vc);
-    auto interactor = std::make_shared<AllOperationInteractor>();
-    vc->presenter = AllOperationPresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<AllOperationPresenter, AllOperationRouter>(
+        vc, std::make_shared<AllOperationInteractor>());
 }
 
 }  // namespace quil

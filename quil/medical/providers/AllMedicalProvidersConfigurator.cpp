@@ -1,6 +1,7 @@
 #include "quil/medical/providers/AllMedicalProvidersConfigurator.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/AssembleModule.h"
 #include "quil/medical/providers/AllMedicalProviderTabVC.h"
 #include "quil/medical/providers/AllMedicalProvidersInteractor.h"
 #include "quil/medical/providers/AllMedicalProvidersPresenter.h"
@@ -9,9 +10,8 @@
 namespace quil {
 
 void AllMedicalProvidersConfigurator::configure(const std::shared_ptr<AllMedicalProviderTabVC>& vc) {
-    auto router = std::make_shared<AllMedicalProvidersRouter>(vc);
-    auto interactor = std::make_shared<AllMedicalProvidersInteractor>(APICLient());
-    vc->presenter = AllMedicalProvidersPresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<AllMedicalProvidersPresenter, AllMedicalProvidersRouter>(
+        vc, std::make_shared<AllMedicalProvidersInteractor>(APICLient()));
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/wedding/filter/WeddingFilterConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/wedding/filter/WeddingFilterInteractor.h"
 #include "quil/wedding/filter/WeddingFilterPresenter.h"
 #include "quil/wedding/filter/WeddingFilterRouter.h"
@@ -8,9 +9,8 @@
 namespace quil {
 
 void WeddingFilterConfigurator::configure(const std::shared_ptr<WeddingFilterVC>& vc) {
-    auto router = std::make_shared<WeddingFilterRouter>(vc);
-    auto interactor = std::make_shared<WeddingFilterInteractor>();
-    vc->presenter = WeddingFilterPresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<WeddingFilterPresenter, WeddingFilterRouter>(
+        vc, std::make_shared<WeddingFilterInteractor>());
 }
 
 }  // namespace quil

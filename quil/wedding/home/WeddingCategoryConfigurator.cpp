@@ -1,6 +1,7 @@
 #include "quil/wedding/home/WeddingCategoryConfigurator.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/AssembleModule.h"
 #include "quil/wedding/home/WeddingCategoryInteractor.h"
 #include "quil/wedding/home/WeddingCategoryPresenter.h"
 #include "quil/wedding/home/WeddingCategoryRouter.h"
@@ -9,9 +10,8 @@
 namespace quil {
 
 void WeddingCategoryConfigurator::configure(const std::shared_ptr<WeddingCategoryVC>& vc) {
-    auto router = std::make_shared<WeddingCategoryRouter>(vc);
-    auto interactor = std::make_shared<WeddingCategoryInteractor>(std::make_shared<APICLient>());
-    vc->presenter = WeddingCategoryPresenter::make(vc, router, interactor);
+    vc->presenter = assembleModule<WeddingCategoryPresenter, WeddingCategoryRouter>(
+        vc, std::make_shared<WeddingCategoryInteractor>(std::make_shared<APICLient>()));
 }
 
 }  // namespace quil

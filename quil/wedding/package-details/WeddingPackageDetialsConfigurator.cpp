@@ -1,5 +1,6 @@
 #include "quil/wedding/package-details/WeddingPackageDetialsConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/wedding/package-details/WeddingPackageDetailsVC.h"
 #include "quil/wedding/package-details/WeddingPackageDetialsInteractor.h"
 #include "quil/wedding/package-details/WeddingPackageDetialsPresenter.h"
@@ -9,9 +10,8 @@ namespace quil {
 
 void WeddingPackageDetialsConfigurator::configure(const std::shared_ptr<WeddingPackageDetailsVC>& packageDetialsVC,
                                                   const std::string& id) {
-    auto router = std::make_shared<WeddingPackageDetialsRouter>(packageDetialsVC);
-    auto interactor = std::make_shared<WeddingPackageDetialsInteractor>();
-    packageDetialsVC->presenter = WeddingPackageDetialsPresenter::make(packageDetialsVC, router, interactor, id);
+    packageDetialsVC->presenter = assembleModule<WeddingPackageDetialsPresenter, WeddingPackageDetialsRouter>(
+        packageDetialsVC, std::make_shared<WeddingPackageDetialsInteractor>(), id);
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/wedding/provider-list/WeddingProviderListConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/wedding/provider-list/WeddingProviderListInteractor.h"
 #include "quil/wedding/provider-list/WeddingProviderListPresenter.h"
 #include "quil/wedding/provider-list/WeddingProviderListRouter.h"
@@ -9,9 +10,8 @@ namespace quil {
 
 void WeddingProviderListConfigurator::configure(const std::shared_ptr<WeddingProvidersListVC>& vc,
                                                 const WeddingProvidersListArguments& arguments) {
-    auto router = std::make_shared<WeddingProviderListRouter>(vc);
-    auto interactor = std::make_shared<WeddingProviderListInteractor>();
-    vc->presenter = WeddingProviderListPresenter::make(vc, router, interactor, arguments);
+    vc->presenter = assembleModule<WeddingProviderListPresenter, WeddingProviderListRouter>(
+        vc, std::make_shared<WeddingProviderListInteractor>(), arguments);
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/wedding/provider-page/WeddingDetialsConfigurator.h"
 
+#include "quil/core/AssembleModule.h"
 #include "quil/wedding/provider-page/WeddingDetialsInteractor.h"
 #include "quil/wedding/provider-page/WeddingDetialsPresenter.h"
 #include "quil/wedding/provider-page/WeddingDetialsRouter.h"
@@ -11,9 +12,8 @@ namespace quil {
 
 void WeddingDetialsConfigurator::configure(const std::shared_ptr<WeddingDetialsViewController>& vc,
                                            std::optional<std::string> id, std::optional<std::int64_t> categoryID) {
-    auto router = std::make_shared<WeddingDetialsRouter>(vc);
-    auto interactor = std::make_shared<WeddingDetialsInteractor>(APICLient());
-    vc->presenter = WeddingDetialsPresenter::make(vc, router, interactor, std::move(id), categoryID);
+    vc->presenter = assembleModule<WeddingDetialsPresenter, WeddingDetialsRouter>(
+        vc, std::make_shared<WeddingDetialsInteractor>(APICLient()), std::move(id), categoryID);
 }
 
 }  // namespace quil
