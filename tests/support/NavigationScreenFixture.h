@@ -8,15 +8,26 @@
 #include "tests/support/ScreenTracker.h"
 
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quil {
+
+// A screen for the lifetime tests: what the trace calls it, how it is made, and the layout file it
+// loads (its name when not given).
+struct PushedScreen {
+    const char* name;
+    std::function<std::shared_ptr<UIViewController>()> make;
+    const char* layout = nullptr;
+};
 
 class NavigationScreenFixture : public ScreenTestHost {
 protected:
@@ -49,6 +60,23 @@ protected:
         return RunLoop::main().runUntil(predicate, std::chrono::seconds(20));
     }
 
+    // The rows of the table's only section, laid out.
+    static int rowsOf(UITableView& table) {
+        table.layoutIfNeeded();
+        return table.numberOfRows(0);
+    }
+
+    // Shows the table's last row anew, as scrolling up and down again does, and waits until `idle`
+    // holds and nothing loads.
+    static void showLastRowOf(UITableView& table, const std::function<bool()>& idle) {
+        table.scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
+        table.scrollToBottom();
+        table.layoutIfNeeded();
+        runUntil(idle);
+        drainRequestsAndImages();
+        table.layoutIfNeeded();
+    }
+
     // Pushes a screen that `make` creates and pops it, `rounds` times, tracking each, and lets the
     // loop run now and then so that some replies arrive while their screen is up.
     void pushAndPop(const std::function<std::shared_ptr<UIViewController>()>& make, int rounds, ScreenTracker& seen) {
@@ -71,11 +99,38 @@ protected:
         EXPECT_EQ(nav->viewControllers().size(), 1u);
     }
 
+    // Each screen loads its layout and, pushed and popped 200 times, leaves nothing behind.
+    void expectNothingOutlives(const std::vector<PushedScreen>& screens) {
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(screen.name);
+            EXPECT_EQ(screen.make()->nibName(), screen.layout ? screen.layout : screen.name);
+            ScreenTracker seen;
+            pushAndPop(screen.make, 200, seen);
+            expectReleasedAndRepliesDropped(seen);
+            if (HasFatalFailure()) return;
+        }
+    }
+
     // How many log lines are exactly `line`.
     int count(const std::string& line) const {
         int n = 0;
         for (const auto& each : lines) n += each == line ? 1 : 0;
         return n;
+    }
+
+    bool logged(const std::string& line) const { return count(line) > 0; }
+
+    // The decoded query of each request to `path`, in order, as "key=value&..." sorted by key.
+    std::vector<std::string> queriesTo(const std::string& path) const {
+        std::vector<std::string> queries;
+        for (const auto& request : requestsTo(path)) {
+            auto items = request.queryItems();
+            std::sort(items.begin(), items.end());
+            std::string query;
+            for (const auto& [key, value] : items) query += (query.empty() ? "" : "&") + key + "=" + value;
+            queries.push_back(query);
+        }
+        return queries;
     }
 
     template <typename Screen>

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "quil/core/records/ServiceBranch.h"
+
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIViewController.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quil {
 
-// What the provider-page tests read of a page: its tabs of one class and the links it opened.
+// What the provider-page tests read of a page (its tabs of one class, the links it opened) and the
+// branches they give its tabs.
 
 // The page's tabs of class `Tab`, oldest first.
 template <typename Tab>
@@ -26,6 +31,16 @@ inline std::vector<std::string> openedLinks() {
     for (const auto& opened : quil_platform::UIApplication::shared().openedURLs())
         links.push_back(opened.url.absoluteString());
     return links;
+}
+
+// A branch with these names and link.
+inline ServiceBranch branch(std::optional<std::string> name, std::optional<std::string> area,
+                            std::optional<std::string> url) {
+    ServiceBranch made;
+    made.name = std::move(name);
+    made.areaName = std::move(area);
+    made.url = std::move(url);
+    return made;
 }
 
 }  // namespace quil

@@ -44,10 +44,7 @@ protected:
         ASSERT_TRUE(this->runUntil([&] { return loaded(); }));
     }
 
-    int rows() {
-        table->layoutIfNeeded();
-        return table->numberOfRows(0);
-    }
+    int rows() { return this->rowsOf(*table); }
 
     std::shared_ptr<RowCell> row(int index) {
         table->scrollToRow(IndexPath::forRow(index), UITableViewScrollPosition::none);
@@ -80,12 +77,7 @@ protected:
 
     // Shows the last row anew, as scrolling up and down again does, and waits until nothing loads.
     void showLastRow() {
-        table->scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
-        table->scrollToBottom();
-        table->layoutIfNeeded();
-        this->runUntil([&] { return !presenter().isfeatching; });
-        this->drainRequestsAndImages();
-        table->layoutIfNeeded();
+        this->showLastRowOf(*table, [&] { return !presenter().isfeatching; });
     }
 
     // The "page" of every request to `categoriesPath`, in order.

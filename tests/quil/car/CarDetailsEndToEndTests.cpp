@@ -39,12 +39,8 @@ TEST_F(CarDetailsEndToEndTests, ACardOpensThePageWhoseServicesTabComputesTheChos
 
     auto page = std::dynamic_pointer_cast<CarDetailsViewController>(nav->topViewController());
     ASSERT_NE(page, nullptr);
-    std::shared_ptr<CarServicesViewController> services;
-    ASSERT_TRUE(runUntil([&] {
-        const auto built = tabs<CarServicesViewController>(*page);
-        services = built.empty() ? nullptr : built.back();
-        return services && services->installmentPlans;
-    }));
+    auto services = servicesTabWithPlans<CarServicesViewController>(*page);
+    ASSERT_NE(services, nullptr);
     EXPECT_EQ(page->nameLabel.lock()->text(), "Delta Centre 2");
     services->totalAmountTxt.lock()->simulateTyping("100000");
     auto plans = services->installmentCV.lock();

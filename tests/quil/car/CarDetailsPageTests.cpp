@@ -33,25 +33,6 @@ protected:
         return {page.ratingView.lock(), page.avatarImage.lock(), page.nameLabel.lock(),
                 page.branchLabel.lock(), page.descText.lock(),   page.rateCount.lock()};
     }
-
-    static double underlineX(const CarDetailsViewController& page) {
-        auto underline = page.tabSegment.lock()->subviews().back();
-        EXPECT_EQ(underline->tag(), 1);
-        return underline->frame().origin.x;
-    }
-
-    // The one visible container and the class of the newest view in it.
-    static std::string shownTab(const CarDetailsViewController& page) {
-        std::string shown;
-        for (const auto& container : {page.serviceContainerView.lock(), page.brandContainerView.lock(),
-                                      page.connectContainerView.lock(), page.branchContainerView.lock()}) {
-            if (container->isHidden()) continue;
-            if (!shown.empty()) return "more than one container";
-            auto owner = container->subviews().empty() ? nullptr : container->subviews().back()->owningViewController();
-            shown = owner ? owner->ownerClassName() : "empty container";
-        }
-        return shown;
-    }
 };
 
 TEST_F(CarDetailsPageTests, TheReplyFillsTheHeaderAndBuildsTheServicesTab) {
@@ -93,44 +74,6 @@ TEST_F(CarDetailsPageTests, TheReplyFillsTheHeaderAndBuildsTheServicesTab) {
     ASSERT_TRUE(runUntil([&] { return page->avatarImage.lock()->image() != nullptr; }));
 }
 
-TEST_F(CarDetailsPageTests, SegmentsBuildTheirTabAndMoveTheUnderlineInBothLanguages) {
-    struct Step {
-        int segment;
-        double underlineX;  // 375 points in four segments of 93.75
-        const char* tab;
-    };
-    struct Case {
-        const char* language;
-        double startX;  // the first place is cut to whole points
-        std::vector<std::string> titles;
-        std::vector<Step> steps;
-    };
-    const std::vector<Case> cases = {
-        {"en", 0, {"Services", "Brands", "Branches", "Contact us"},
-         {{2, 187.5, "CarBranchesViewController"}, {3, 281.25, "CarContactVC"}, {1, 93.75, "CarBrandsViewController"},
-          {0, 0, "CarServicesViewController"}}},
-        {"ar", 279, {"الخدمات", "الماركات", "الفروع", "تواصل معنا"},
-         {{1, 187.5, "CarBrandsViewController"}, {0, 281.25, "CarServicesViewController"},
-          {2, 93.75, "CarBranchesViewController"}, {3, 0, "CarContactVC"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
-        useLanguage(c.language);
-        auto page = openPage("car-001");
-        auto control = page->tabSegment.lock();
-        EXPECT_EQ(underlineX(*page), c.startX);
-        for (int segment = 0; segment < 4; ++segment) EXPECT_EQ(control->titleForSegment(segment), c.titles[segment]);
-        for (const auto& step : c.steps) {
-            SCOPED_TRACE(step.segment);
-            control->simulateSegmentChange(step.segment);
-            EXPECT_EQ(underlineX(*page), step.underlineX);
-            EXPECT_EQ(shownTab(*page), step.tab);
-        }
-        EXPECT_EQ(page->children().size(), 5u) << "the reply's tab and one per switch";
-        nav->popViewController(false);
-    }
-}
-
 TEST_F(CarDetailsPageTests, ArabicMirrorsThePageAndKeepsWesternDigits) {
     useLanguage("ar");
     auto page = openPage("car-001");
@@ -143,32 +86,6 @@ TEST_F(CarDetailsPageTests, ArabicMirrorsThePageAndKeepsWesternDigits) {
     EXPECT_EQ(page->descText.lock()->shownLink()->string, "اقرأ المزيد");
     EXPECT_EQ(page->branchLabel.lock()->text(), "2 فروع");
     EXPECT_EQ(page->rateCount.lock()->text(), "4");
-}
-
-TEST_F(CarDetailsPageTests, TabsPileUpAndEachIsBuiltFromTheValuesOfItsMoment) {
-    auto page = pushPage("car-001");
-    auto control = page->tabSegment.lock();
-    // Chosen before the reply: the brands tab has no groups yet.
-    control->simulateSegmentChange(1);
-    auto early = tabs<CarBrandsViewController>(*page);
-    ASSERT_EQ(early.size(), 1u);
-    EXPECT_FALSE(early[0]->brandType);
-    // The reply builds and shows the services tab; the selection and the underline stay.
-    ASSERT_TRUE(runUntil([&] { return !tabs<CarServicesViewController>(*page).empty(); }));
-    EXPECT_EQ(shownTab(*page), "CarServicesViewController");
-    EXPECT_EQ(control->selectedSegmentIndex(), 1);
-    EXPECT_EQ(underlineX(*page), 93.75);
-
-    control->simulateSegmentChange(3);
-    control->simulateSegmentChange(0);
-    const auto services = tabs<CarServicesViewController>(*page);
-    ASSERT_EQ(services.size(), 2u);
-    auto container = page->serviceContainerView.lock();
-    ASSERT_EQ(container->subviews().size(), 2u);
-    EXPECT_EQ(container->subviews()[0], services[0]->view());
-    EXPECT_EQ(container->subviews()[1], services[1]->view()) << "the newer tab lies on top";
-    EXPECT_EQ(tabs<CarContactVC>(*page)[0]->carContact->size(), 6u);
-    EXPECT_EQ(page->children().size(), 4u);
 }
 
 TEST_F(CarDetailsPageTests, AFailedRequestKeepsThePlaceholdersAndBuildsNothing) {
@@ -204,37 +121,6 @@ TEST_F(CarDetailsPageTests, AReplyWithoutDataShowsZerosAndEmptyTexts) {
     EXPECT_TRUE(page->CarBranch->empty());
     ASSERT_TRUE(runUntil([&] { return page->avatarImage.lock()->image() != nullptr; }));
     EXPECT_EQ(page->avatarImage.lock()->image()->name(), "carAvatar");
-}
-
-TEST_F(CarDetailsPageTests, PushedAndPoppedTwoHundredTimesNothingOutlivesThePage) {
-    std::vector<std::weak_ptr<UIViewController>> pages;
-    std::vector<std::weak_ptr<UIView>> views;
-    for (int round = 0; round < 200; ++round) {
-        auto page = pushPage("car-00" + std::to_string(1 + round % 9));
-        pages.push_back(page);
-        views.push_back(page->view());
-        page.reset();
-        nav->popViewController(false);
-    }
-    for (std::size_t index = 0; index < pages.size(); ++index) {
-        ASSERT_TRUE(pages[index].expired()) << "page of round " << index;
-        ASSERT_TRUE(views[index].expired()) << "view of round " << index;
-    }
-    // Nobody would read the 200 replies: the requests stop before they are sent.
-    drainRequestsAndImages();
-    EXPECT_EQ(requestsTo(detailsOfFirst).size(), 0u);
-
-    // A page that received its reply and built every tab goes with all of them; the tabs' late
-    // plan replies are dropped too.
-    std::vector<std::weak_ptr<UIViewController>> children;
-    {
-        auto page = openPage("car-001");
-        for (int segment : {1, 2, 3, 0}) page->tabSegment.lock()->simulateSegmentChange(segment);
-        for (const auto& child : page->children()) children.push_back(child);
-        nav->popViewController(false);
-    }
-    for (const auto& child : children) EXPECT_TRUE(child.expired());
-    drainRequestsAndImages();
 }
 
 }  // namespace

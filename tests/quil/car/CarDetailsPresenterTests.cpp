@@ -4,9 +4,10 @@
 #include "quil/car/provider-page/CarDetailsViewProtocol.h"
 #include "quil/core/json/JsonCoding.h"
 
+#include "tests/support/CallLog.h"
+
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,14 +16,8 @@
 namespace quil {
 namespace {
 
-// Writes every call down as "name(argument)".
-class RecordingPage : public CarDetailsViewProtocol {
+class RecordingPage : public CarDetailsViewProtocol, public CallLog {
 public:
-    std::vector<std::string> calls;
-    // Runs after the call of that name is written down.
-    std::string trigger;
-    std::function<void()> onTrigger;
-
     void setRating(std::int64_t rating) override { record("setRating", std::to_string(rating)); }
     void setName(const std::string& name) override { record("setName", name); }
     void setProviderId(const std::string& id) override { record("setProviderId", id); }
@@ -46,12 +41,6 @@ public:
     }
     void numBranch(int num) override { record("numBranch", std::to_string(num)); }
     void showError(const CustomError& error) override { record("showError", std::to_string(error.statusCode)); }
-
-private:
-    void record(const std::string& name, const std::string& argument) {
-        calls.push_back(name + "(" + argument + ")");
-        if (name == trigger && onTrigger) onTrigger();
-    }
 };
 
 class RecordingInteractor : public CarDetailsInteractorProtocol {

@@ -39,33 +39,6 @@ protected:
     std::vector<std::string> pagesAsked() { return pagesAskedOf(categoriesPath); }
 };
 
-TEST_F(CarHomeTests, ShowsTenSkeletonRowsOfFiveCardsUntilTheFirstPageArrives) {
-    open();
-    EXPECT_EQ(vc->title(), "Car services");
-    ASSERT_EQ(rows(), 10);
-    auto first = row(0);
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(isSkeletonActive(*first));
-    EXPECT_FALSE(first->isUserInteractionEnabled());
-    auto strip = first->subCatCollectionView.lock();
-    strip->layoutIfNeeded();
-    EXPECT_EQ(strip->numberOfItems(0), 5);
-    auto placeholder = card(0, 0);
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_TRUE(isSkeletonActive(*placeholder));
-    // Skeleton cards take no tap, and a skeleton row's button has no action.
-    EXPECT_FALSE(strip->simulateSelectItem(IndexPath::forItem(0)));
-    first->subCatBtnOutlet.lock()->simulateTap();
-    EXPECT_EQ(nav->topViewController(), vc);
-
-    ASSERT_TRUE(runUntil([&] { return loaded(); }));
-    drainRequestsAndImages();
-    const auto requests = requestsTo(categoriesPath);
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests[0].method, "GET");
-    EXPECT_EQ(requests[0].query, "MainCategoryId=5&page=1&pageSize=10");
-}
-
 TEST_F(CarHomeTests, FillsEachRowWithItsCategoryAndStripOfProviderCards) {
     openLoaded();
     ASSERT_EQ(rows(), 10);
@@ -125,20 +98,6 @@ TEST_F(CarHomeTests, PagesToTheLastPageInsertingRowsAndAsksNoFurther) {
     ASSERT_NE(footer, nullptr);
     EXPECT_TRUE(footer->isHidden());
     EXPECT_EQ(footer->frame().height(), 44);
-}
-
-TEST_F(CarHomeTests, AFailedFurtherPageIsAskedAgainWhenTheLastRowShowsAgain) {
-    openLoaded();
-    server.scriptNextReply(categoriesPath, ScriptedReply::reply(500, R"({"status": false})"));
-    showLastRow();
-    EXPECT_FALSE(presenter().isfeatching);
-    EXPECT_EQ(presenter().currentPage, 1);
-    EXPECT_EQ(rows(), 10);
-    EXPECT_TRUE(table->tableFooterView()->isHidden());
-
-    showLastRow();
-    EXPECT_EQ(rows(), 20);
-    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2", "2"}));
 }
 
 TEST_F(CarHomeTests, AnEmptyFirstPageLeavesNoRows) {

@@ -12,6 +12,8 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/widgets/SkeletonView.h"
 
+#include "tests/support/ProviderListFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,43 +52,15 @@ CarProvidersListArguments filterBy(std::optional<std::int64_t> brand, std::optio
     return arguments;
 }
 
-class CarProvidersListTests : public CarScreenFixture {
-protected:
-    void open(const CarProvidersListArguments& arguments) {
-        vc = makeCarProvidersList(arguments);
-        nav->pushViewController(vc, true);
-        table = vc->allProviderTableView();
-        ASSERT_NE(table, nullptr);
-    }
-    bool loaded() { return vc->presenter && vc->presenter->serviceCount().has_value(); }
-    CarProvidersListPresenter& presenter() { return static_cast<CarProvidersListPresenter&>(*vc->presenter); }
-    std::string countText() { return vc->totalResultCountLbl()->text().value_or(""); }
-    int rows() {
-        table->layoutIfNeeded();
-        return table->numberOfRows(0);
-    }
-    void showLastRow() {
-        table->scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
-        table->scrollToBottom();
-        table->layoutIfNeeded();
-        runUntil([&] { return !presenter().isfeatching; });
-        drainRequestsAndImages();
-    }
-    std::shared_ptr<CarProvidersListCell> cell(int row) {
-        table->scrollToRow(IndexPath::forRow(row), UITableViewScrollPosition::none);
-        return std::dynamic_pointer_cast<CarProvidersListCell>(table->cellForRow(IndexPath::forRow(row)));
-    }
-
-    std::shared_ptr<CarProvidersListVC> vc;
-    std::shared_ptr<UITableView> table;
-};
+using CarProvidersListTests =
+    ProviderListFixture<CarScreenFixture, &makeCarProvidersList, CarProvidersListPresenter, CarProvidersListCell>;
 
 TEST_F(CarProvidersListTests, ACategorysListPagesThroughItsProvidersCountingWhatLiesBeyond) {
     open(viewAll(1, "Maintenance"));
     EXPECT_EQ(vc->title(), "Maintenance");
     // Until the first page: five placeholder rows and a skeleton over the count.
     EXPECT_EQ(rows(), 5);
-    EXPECT_TRUE(isSkeletonActive(*cell(0)));
+    EXPECT_TRUE(isSkeletonActive(*row(0)));
     EXPECT_TRUE(isSkeletonActive(*vc->totalResultCountLbl()));
 
     ASSERT_TRUE(runUntil([&] { return loaded(); }));
@@ -111,14 +85,14 @@ TEST_F(CarProvidersListTests, ACategorysListPagesThroughItsProvidersCountingWhat
 TEST_F(CarProvidersListTests, FillsEachRowWithNameRatingLogoAndLocationCount) {
     open(viewAll(1, "Maintenance"));
     ASSERT_TRUE(runUntil([&] { return loaded(); }));
-    auto second = cell(1);
+    auto second = row(1);
     EXPECT_FALSE(isSkeletonActive(*second));
     EXPECT_TRUE(second->isUserInteractionEnabled());
     EXPECT_EQ(second->providerNameLbl.lock()->text(), "Delta Centre 2");
     EXPECT_EQ(second->providerRateLbl.lock()->text(), "0");
     EXPECT_EQ(second->branchesLbl.lock()->text(), "3 ");
     EXPECT_EQ(table->rectForRow(IndexPath::forRow(1)).height(), 120);
-    auto noLogo = cell(2);
+    auto noLogo = row(2);
     ASSERT_TRUE(runUntil([&] { return noLogo->providerImg.lock()->image() != nullptr; }));
     EXPECT_EQ(noLogo->providerImg.lock()->image()->name(), "carAvatar");
 

@@ -3,6 +3,8 @@
 #include "quil/car/provider-list/CarProviderListModel.h"
 #include "quil/core/json/JsonCoding.h"
 
+#include "tests/support/RecordDecoding.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,12 +12,6 @@
 
 namespace quil {
 namespace {
-
-template <typename T>
-std::optional<T> decode(const std::string& text) {
-    std::string error;
-    return JsonCoding::decode<T>(std::string_view(text), error);
-}
 
 struct DecodeCase {
     const char* what;

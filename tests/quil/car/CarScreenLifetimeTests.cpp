@@ -46,14 +46,9 @@ const std::vector<ScreenCase>& screens() {
 using CarScreenLifetimeTests = CarScreenFixture;
 
 TEST_F(CarScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack) {
-    for (const auto& screen : screens()) {
-        SCOPED_TRACE(screen.name);
-        EXPECT_EQ(screen.make()->nibName(), screen.name);
-        ScreenTracker seen;
-        pushAndPop(screen.make, 200, seen);
-        expectReleasedAndRepliesDropped(seen);
-        if (HasFatalFailure()) return;
-    }
+    std::vector<PushedScreen> pushed;
+    for (const auto& screen : screens()) pushed.push_back({screen.name, screen.make});
+    expectNothingOutlives(pushed);
 }
 
 TEST_F(CarScreenLifetimeTests, ALateReplyForAPoppedScreenIsDropped) {

@@ -1,5 +1,7 @@
 #include "CarDetailsFixture.h"
 
+#include "tests/support/ServicesTabFixture.h"
+
 #include "quil/car/services-tab/CarServiceTagCell.h"
 #include "quil/car/services-tab/CarServicesViewController.h"
 #include "quil/instalments/plans/InstallmentsViewModel.h"
@@ -27,72 +29,15 @@ namespace {
 
 using sandbox::ScriptedReply;
 
-constexpr const char* plansPath = "/Installments";
-
-// What the plan request gets: the sandbox's three car plans, or another reply.
-enum class Plans { sandbox, emptyList, failure, withoutList, notYet };
-
-class CarServicesTabTests : public CarDetailsFixture {
+class CarServicesTabTests : public ServicesTabFixture<CarDetailsFixture, CarServicesViewController> {
 protected:
     // A tab as the page makes it, shown on its own.
     void open(Plans plans, std::vector<std::string> services = {"Tyres", "Oil change"}) {
-        if (plans == Plans::emptyList) server.scriptNextReply(plansPath, ScriptedReply::reply(200, R"({"status": true, "data": []})"));
-        if (plans == Plans::failure) server.scriptNextReply(plansPath, ScriptedReply::reply(500, R"({"status": false})"));
-        if (plans == Plans::withoutList) server.scriptNextReply(plansPath, ScriptedReply::reply(200, R"({"status": true})"));
-        tab = std::make_shared<CarServicesViewController>();
-        tab->carId = "car-001";
-        tab->services = std::move(services);
-        nav->pushViewController(tab, false);
-        if (plans == Plans::sandbox) {
-            ASSERT_TRUE(runUntil([&] { return tab->installmentPlans.has_value(); }));
-        }
-        if (plans != Plans::sandbox && plans != Plans::notYet) drainRequestsAndImages();
+        auto made = std::make_shared<CarServicesViewController>();
+        made->carId = "car-001";
+        made->services = std::move(services);
+        show(made, plans);
     }
-
-    std::shared_ptr<FormTextField> downPayment() { return tab->downPaymentTextField.lock(); }
-    std::shared_ptr<TextFieldDesignable> total() { return tab->totalAmountTxt.lock(); }
-    std::string fee() { return tab->adminFeesLbl.lock()->text().value_or(""); }
-
-    std::shared_ptr<SubCatCollectionCell> plan(int item) {
-        auto plans = tab->installmentCV.lock();
-        plans->layoutIfNeeded();
-        return std::dynamic_pointer_cast<SubCatCollectionCell>(plans->cellForItem(IndexPath::forItem(item)));
-    }
-
-    // The monthly texts of the plan cells, in item order.
-    std::vector<std::string> monthly() {
-        std::vector<std::string> texts;
-        auto plans = tab->installmentCV.lock();
-        plans->layoutIfNeeded();
-        for (int item = 0; item < plans->numberOfItems(0); ++item)
-            if (auto cell = plan(item)) texts.push_back(cell->installmentLbl.lock()->text().value_or(""));
-        return texts;
-    }
-
-    std::optional<double> maximum() {
-        auto validator = inputValidator(*downPayment());
-        return validator ? validator->validation().maximumValue : std::nullopt;
-    }
-
-    bool highlighted(int item) {
-        return plan(item)->mainView.lock()->backgroundColor() == PlanCellColors::planBlue;
-    }
-
-    std::shared_ptr<CarServicesViewController> tab;
-};
-
-struct CalculatorCase {
-    const char* what;
-    const char* language;
-    Plans plans;
-    const char* total;
-    const char* down;
-    std::optional<int> tapped;
-    const char* fee;
-    bool downEnabled;
-    std::optional<double> maximum;
-    const char* downShown;
-    std::vector<std::string> monthly;
 };
 
 const std::vector<std::string> sandboxMonthly{"7,867 EGP", "4,734 EGP", "3,823 EGP"};
@@ -135,17 +80,7 @@ TEST_F(CarServicesTabTests, EveryKeystrokeRecomputesInstalmentsAndTheSelectedPla
         useLanguage(c.language);
         open(c.plans);
         if (HasFatalFailure()) return;
-        tab->adminFeesLbl.lock()->setText("-");
-        total()->simulateTyping(c.total);
-        downPayment()->simulateTyping(c.down);
-        if (c.tapped) tab->installmentCV.lock()->simulateSelectItem(IndexPath::forItem(*c.tapped));
-        EXPECT_EQ(fee(), c.fee);
-        EXPECT_EQ(downPayment()->isEnabled(), c.downEnabled);
-        EXPECT_EQ(maximum(), c.maximum);
-        EXPECT_EQ(downPayment()->text(), c.downShown);
-        EXPECT_EQ(monthly(), c.monthly);
-        nav->popViewController(false);
-        drainRequestsAndImages();
+        expectCalculates(c);
     }
 }
 
@@ -213,20 +148,20 @@ TEST_F(CarServicesTabTests, ATappedPlanStaysSelectedScrolledToTheRightEdgeThroug
     ASSERT_TRUE(runUntil([&] { return tab->installmentPlans.has_value(); }));
     total()->simulateTyping("1000");
     EXPECT_EQ(fee(), "10");
-    EXPECT_TRUE(highlighted(0));
+    EXPECT_TRUE(planHighlighted(0));
 
     auto plans = tab->installmentCV.lock();
     ASSERT_TRUE(plans->simulateSelectItem(IndexPath::forItem(3)));  // partly visible: 360 to 470
     EXPECT_EQ(count("SELECTED INDEXPATH: updateIndexScroll  3"), 1);
     EXPECT_EQ(plans->contentOffset().x, 470 - 375);
     EXPECT_EQ(fee(), "40");
-    for (int item : {1, 2, 3}) EXPECT_EQ(highlighted(item), item == 3) << item;
+    for (int item : {1, 2, 3}) EXPECT_EQ(planHighlighted(item), item == 3) << item;
 
     downPayment()->simulateTyping("500");
     EXPECT_EQ(fee(), "20");
     total()->simulateTyping("0");
     EXPECT_EQ(fee(), "400");
-    EXPECT_TRUE(highlighted(3));
+    EXPECT_TRUE(planHighlighted(3));
     // A plan of 0 months has no monthly amount to show, never "inf".
     plans->scrollToItem(IndexPath::forItem(4), UICollectionViewScrollPosition::right);
     EXPECT_EQ(plan(4)->installmentLbl.lock()->text(), " EGP");

@@ -47,12 +47,8 @@ TEST_F(FinishingDetailsEndToEndTests, ACardOpensThePageWhoseCalculatorAndPackage
 
     auto page = top<FinishingDetailsViewController>();
     ASSERT_NE(page, nullptr);
-    std::shared_ptr<FinishingServicesViewController> services;
-    ASSERT_TRUE(runUntil([&] {
-        const auto built = tabs<FinishingServicesViewController>(*page);
-        services = built.empty() ? nullptr : built.back();
-        return services && services->installmentPlans;
-    }));
+    auto services = servicesTabWithPlans<FinishingServicesViewController>(*page);
+    ASSERT_NE(services, nullptr);
     EXPECT_EQ(page->nameLabel.lock()->text(), "Bright Painting Co");
     EXPECT_EQ(requestsTo("/Finishing/details/fin-101").size(), 1u);
 

@@ -36,25 +36,6 @@ protected:
         return {page.avatarImage.lock(), page.nameLabel.lock(), page.branchLabel.lock(), page.descText.lock(),
                 page.rateCount.lock()};
     }
-
-    static double underlineX(const FinishingDetailsViewController& page) {
-        auto underline = page.tabSegment.lock()->subviews().back();
-        EXPECT_EQ(underline->tag(), 1);
-        return underline->frame().origin.x;
-    }
-
-    // The one visible container and the class of the newest view in it.
-    static std::string shownTab(const FinishingDetailsViewController& page) {
-        std::string shown;
-        for (const auto& container :
-             {page.serviceContainerView.lock(), page.branchContainerView.lock(), page.connectContainerView.lock()}) {
-            if (container->isHidden()) continue;
-            if (!shown.empty()) return "more than one container";
-            auto owner = container->subviews().empty() ? nullptr : container->subviews().back()->owningViewController();
-            shown = owner ? owner->ownerClassName() : "empty container";
-        }
-        return shown;
-    }
 };
 
 TEST_F(FinishingDetailsPageTests, TheReplyFillsTheHeaderAndBuildsTheServicesTabFromIt) {
@@ -144,46 +125,6 @@ TEST_F(FinishingDetailsPageTests, EachProductTypeReachesItsServicesTab) {
     }
 }
 
-TEST_F(FinishingDetailsPageTests, SegmentsBuildTheirTabAndMoveTheUnderlineInBothLanguages) {
-    struct Step {
-        int segment;
-        double underlineX;  // 375 points in three segments of 125
-        const char* tab;
-    };
-    struct Case {
-        const char* language;
-        double startX;
-        std::vector<std::string> titles;
-        std::vector<Step> steps;
-    };
-    const std::vector<Case> cases = {
-        {"en", 0, {"Services", "Branches", "Contact us"},
-         {{2, 250, "FinishingContactVC"}, {1, 125, "FinishingBranchesViewController"},
-          {0, 0, "FinishingServicesViewController"}}},
-        {"ar", 250, {"الخدمات", "فروع", "تواصل معنا"},
-         {{2, 0, "FinishingContactVC"}, {1, 125, "FinishingBranchesViewController"},
-          {0, 250, "FinishingServicesViewController"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
-        useLanguage(c.language);
-        auto page = openPage("fin-101");
-        auto control = page->tabSegment.lock();
-        EXPECT_EQ(underlineX(*page), c.startX);
-        for (int segment = 0; segment < 3; ++segment) EXPECT_EQ(control->titleForSegment(segment), c.titles[segment]);
-        for (const auto& step : c.steps) {
-            SCOPED_TRACE(step.segment);
-            control->simulateSegmentChange(step.segment);
-            EXPECT_EQ(underlineX(*page), step.underlineX);
-            EXPECT_EQ(shownTab(*page), step.tab);
-        }
-        EXPECT_EQ(page->children().size(), 4u) << "the reply's tab and one per switch";
-        EXPECT_EQ(tabs<FinishingContactVC>(*page).at(0)->finishingContacts->size(), 6u);
-        EXPECT_EQ(tabs<FinishingBranchesViewController>(*page).at(0)->branches->size(), 3u);
-        nav->popViewController(false);
-    }
-}
-
 TEST_F(FinishingDetailsPageTests, ArabicMirrorsTheHeaderAndKeepsWesternDigitsInTheRating) {
     useLanguage("ar");
     auto page = openPage("fin-101");
@@ -196,35 +137,6 @@ TEST_F(FinishingDetailsPageTests, ArabicMirrorsTheHeaderAndKeepsWesternDigitsInT
     EXPECT_EQ(page->branchLabel.lock()->text(), "3 فروع");
     EXPECT_EQ(page->rateCount.lock()->text(), "4.5");
     EXPECT_EQ(services->avilablePackageProductLabel.lock()->text(), "الباقات المتاحة");
-}
-
-TEST_F(FinishingDetailsPageTests, TabsPileUpAndEachIsBuiltFromTheValuesOfItsMoment) {
-    auto page = pushPage("fin-101");
-    auto control = page->tabSegment.lock();
-    // Chosen before the reply: the branches tab has no list yet.
-    control->simulateSegmentChange(1);
-    auto early = tabs<FinishingBranchesViewController>(*page);
-    ASSERT_EQ(early.size(), 1u);
-    EXPECT_FALSE(early[0]->branches);
-    // The reply builds and shows the services tab; the selection and the underline stay.
-    ASSERT_TRUE(runUntil([&] { return !tabs<FinishingServicesViewController>(*page).empty(); }));
-    EXPECT_EQ(shownTab(*page), "FinishingServicesViewController");
-    EXPECT_EQ(control->selectedSegmentIndex(), 1);
-    EXPECT_EQ(underlineX(*page), 125);
-
-    // A second services tab starts afresh: nothing typed into the first reaches it.
-    tabs<FinishingServicesViewController>(*page)[0]->totalAmountTxt.lock()->simulateTyping("1000");
-    control->simulateSegmentChange(2);
-    control->simulateSegmentChange(0);
-    const auto services = tabs<FinishingServicesViewController>(*page);
-    ASSERT_EQ(services.size(), 2u);
-    EXPECT_EQ(services[1]->totalCostVal, 0);
-    EXPECT_EQ(services[1]->totalAmountTxt.lock()->text(), "");
-    auto container = page->serviceContainerView.lock();
-    ASSERT_EQ(container->subviews().size(), 2u);
-    EXPECT_EQ(container->subviews()[1], services[1]->view()) << "the newer tab lies on top";
-    EXPECT_EQ(tabs<FinishingContactVC>(*page).at(0)->finishingContacts->size(), 6u);
-    EXPECT_EQ(page->children().size(), 4u);
 }
 
 TEST_F(FinishingDetailsPageTests, AFailedRequestKeepsThePlaceholdersAndBuildsNothing) {
@@ -276,49 +188,6 @@ TEST_F(FinishingDetailsPageTests, MissingTextsShowEmptyAndAMissingLogoShowsThePl
     auto withoutLogo = openPage("fin-108");
     ASSERT_TRUE(runUntil([&] { return withoutLogo->avatarImage.lock()->image() != nullptr; }));
     EXPECT_EQ(withoutLogo->avatarImage.lock()->image()->name(), "finishingAvatar");
-}
-
-TEST_F(FinishingDetailsPageTests, PushedAndPoppedTwoHundredTimesNothingOutlivesThePage) {
-    std::vector<std::weak_ptr<UIViewController>> pages;
-    std::vector<std::weak_ptr<UIView>> views;
-    for (int round = 0; round < 200; ++round) {
-        auto page = pushPage("fin-10" + std::to_string(1 + round % 9));
-        pages.push_back(page);
-        views.push_back(page->view());
-        page.reset();
-        nav->popViewController(false);
-    }
-    for (std::size_t index = 0; index < pages.size(); ++index) {
-        ASSERT_TRUE(pages[index].expired()) << "page of round " << index;
-        ASSERT_TRUE(views[index].expired()) << "view of round " << index;
-    }
-    // Nobody would read the 200 replies: the requests stop before they are sent.
-    drainRequestsAndImages();
-    EXPECT_EQ(requestsTo(detailsOfFirst).size(), 0u);
-
-    // A page that received its reply and built every tab goes with all of them; a late details
-    // reply and the tabs' late plan replies are dropped too.
-    std::vector<std::weak_ptr<UIViewController>> children;
-    {
-        auto page = openPage("fin-101");
-        for (int segment : {1, 2, 0}) page->tabSegment.lock()->simulateSegmentChange(segment);
-        for (const auto& child : page->children()) children.push_back(child);
-        nav->popViewController(false);
-    }
-    for (const auto& child : children) EXPECT_TRUE(child.expired());
-    server.scriptNextReply(detailsOfFirst, ScriptedReply::reply(200, R"({"status": false})")
-                                               .delayedBy(std::chrono::milliseconds(100)));
-    std::weak_ptr<UIViewController> late;
-    server.clearRequests();
-    {
-        auto page = pushPage("fin-101");
-        late = page;
-        // The page leaves while the server still holds its request.
-        ASSERT_TRUE(runUntil([&] { return requestsTo(detailsOfFirst).size() == 1u; }));
-        nav->popViewController(false);
-    }
-    EXPECT_TRUE(late.expired());
-    drainRequestsAndImages();
 }
 
 }  // namespace

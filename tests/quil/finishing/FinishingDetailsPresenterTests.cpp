@@ -4,9 +4,10 @@
 #include "quil/finishing/provider-page/FinishingDetailsRouterProtocol.h"
 #include "quil/finishing/provider-page/FinishingDetailsViewProtocol.h"
 
+#include "tests/support/CallLog.h"
+
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -16,14 +17,8 @@
 namespace quil {
 namespace {
 
-// Writes every call down as "name(argument)".
-class RecordingPage : public FinishingDetailsViewProtocol {
+class RecordingPage : public FinishingDetailsViewProtocol, public CallLog {
 public:
-    std::vector<std::string> calls;
-    // Runs after the call of that name is written down.
-    std::string trigger;
-    std::function<void()> onTrigger;
-
     void setRating(double rating) override {
         std::ostringstream text;
         text << rating;
@@ -58,12 +53,6 @@ public:
     }
     void showError(const CustomError& error) override { record("showError", std::to_string(error.statusCode)); }
     void initSetup() override { record("initSetup", ""); }
-
-private:
-    void record(const std::string& name, const std::string& argument) {
-        calls.push_back(name + "(" + argument + ")");
-        if (name == trigger && onTrigger) onTrigger();
-    }
 };
 
 class RecordingInteractor : public FinishingDetailsInteractorProtocol {

@@ -3,6 +3,8 @@
 #include "quil/finishing/provider-page/CustomBookFinishing.h"
 #include "quil/finishing/provider-page/FinishingDetailsModel.h"
 
+#include "tests/support/RecordDecoding.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,12 +14,6 @@
 
 namespace quil {
 namespace {
-
-template <typename T>
-std::optional<T> decode(const std::string& text) {
-    std::string error;
-    return JsonCoding::decode<T>(std::string_view(text), error);
-}
 
 // The members of a provider object: the required ones, changed by `changes` (a member mapped to
 // nullopt is left out; one the required set lacks is added).

@@ -59,24 +59,6 @@ protected:
     std::string rowName(int index) { return row(index)->ProviderStripRowCell::subName.lock()->text().value_or(""); }
 };
 
-TEST_F(FinishingHomeTests, ShowsTenSkeletonRowsOfFiveCardsThenAsksForTheFirstPageOfTen) {
-    open();
-    EXPECT_EQ(vc->title(), "Home finishing");
-    ASSERT_EQ(rows(), 10);
-    auto first = row(0);
-    EXPECT_TRUE(isSkeletonActive(*first));
-    EXPECT_FALSE(first->isUserInteractionEnabled());
-    auto placeholders = strip(0);
-    EXPECT_EQ(placeholders->numberOfItems(0), 5);
-    EXPECT_TRUE(isSkeletonActive(*card(0, 0)));
-    EXPECT_FALSE(placeholders->simulateSelectItem(IndexPath::forItem(0)));
-
-    ASSERT_TRUE(runUntil([&] { return loaded(); }));
-    drainRequestsAndImages();
-    EXPECT_EQ(queriesTo(categoriesPath), std::vector<std::string>{"page=1&pageSize=10"});
-    EXPECT_EQ(requestsTo(categoriesPath).at(0).method, "GET");
-}
-
 TEST_F(FinishingHomeTests, FillsRowsAndCardsWithPlainDecimalRatingsAndPrices) {
     openLoaded();
     ASSERT_EQ(rows(), 10);
@@ -121,19 +103,6 @@ TEST_F(FinishingHomeTests, PagesThroughTheCategoriesToTheLastPageAndNoFurther) {
     EXPECT_EQ(rows(), 13);
     EXPECT_EQ(pagesAskedOf(categoriesPath), (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(logged("FROM LOAD MORE"));
-}
-
-TEST_F(FinishingHomeTests, AFailedFurtherPageIsAskedAgainWhenTheLastRowShowsAgain) {
-    openLoaded();
-    server.scriptNextReply(categoriesPath, ScriptedReply::reply(500, R"({"status": false, "message": "busy"})"));
-    showLastRow();
-    EXPECT_EQ(rows(), 10);
-    EXPECT_FALSE(presenter().isfeatching);
-    EXPECT_EQ(presenter().currentPage, 1);
-    EXPECT_TRUE(table->tableFooterView() == nullptr || table->tableFooterView()->isHidden());
-    showLastRow();
-    EXPECT_EQ(rows(), 13);
-    EXPECT_EQ(pagesAskedOf(categoriesPath), (std::vector<std::string>{"1", "2", "2"}));
 }
 
 TEST_F(FinishingHomeTests, ACardOpensItsProvidersPageByItsTextId) {

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "tests/support/NavigationScreenFixture.h"
+#include "tests/support/ProviderPageFixture.h"
 #include "tests/support/ProviderPageTabs.h"
 
-#include "quil/core/localization/L102Language.h"
-#include "quil/core/localization/L102Localizer.h"
 #include "quil/finishing/provider-page/FinishingDetailsConfigurator.h"
 #include "quil/finishing/provider-page/FinishingDetailsViewController.h"
 
-#include "platform/runtime/Runtime.h"
-#include "platform/uikit/UIApplication.h"
-
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -22,7 +17,7 @@ namespace quil {
 // A sandbox on a free loopback port as the SDK, a main bundle with the finishing page's strings in
 // English and Arabic, the logo placeholder and the contact icons, the language redirection
 // installed (so Arabic mirrors the layout) and the opened links cleared.
-class FinishingPageFixture : public NavigationScreenFixture {
+class FinishingPageFixture : public ProviderPageFixture<NavigationScreenFixture, FinishingDetailsViewController> {
 protected:
     static constexpr const char* hostImages[] = {"finishingAvatar", "contactsFb", "contactsInsta", "changeLangProfile",
                                                  "mail", "contactsCall"};
@@ -37,48 +32,27 @@ protected:
                      "\"contact.facebook\" = \"Facebook page\";\n\"contact.insta\" = \"Instagram page\";\n"
                      "\"contact.website\" = \"Web site\";\n\"contact.email\" = \"E-mail\";\n"
                      "\"contact.phone\" = \"Telephone\";\n\"contact.mobile\" = \"Mobile phone\";\n");
-        std::filesystem::create_directories(bundleDirectory() / "ar.lproj");
-        std::ofstream(bundleDirectory() / "ar.lproj" / "Localizable.strings")
-            << "\"car.service.title\" = \"الخدمات\";\n\"car.branches\" = \"فروع\";\n"
-               "\"edu.cat.Contact.tab\" = \"تواصل معنا\";\n\"op.details.Read.more\" = \"اقرأ المزيد\";\n"
-               "\"op.details.Read.less\" = \"اقرأ أقل\";\n\"operation.egp\" = \"ج.م\";\n"
-               "\"fin.avilable.products\" = \"المنتجات المتاحة\";\n\"fin.avilable.packages\" = \"الباقات المتاحة\";\n";
+        writeStrings("ar",
+                     "\"car.service.title\" = \"الخدمات\";\n\"car.branches\" = \"فروع\";\n"
+                     "\"edu.cat.Contact.tab\" = \"تواصل معنا\";\n\"op.details.Read.more\" = \"اقرأ المزيد\";\n"
+                     "\"op.details.Read.less\" = \"اقرأ أقل\";\n\"operation.egp\" = \"ج.م\";\n"
+                     "\"fin.avilable.products\" = \"المنتجات المتاحة\";\n\"fin.avilable.packages\" = \"الباقات المتاحة\";\n");
         // A 2 x 2 PNG under every name the page asks the host for.
         static constexpr char png[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\xd0\x36\x29\x04\x22\x06\x08\x05\x00\x15\xb6\x03\x41\x3a\x8e\x81\xc0\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
         for (const char* image : hostImages)
             std::ofstream(bundleDirectory() / (std::string(image) + ".png"), std::ios::binary).write(png, sizeof png - 1);
-        runtime_ = Runtime::shared().snapshot();
-        L102Localizer::DoTheMagic();
-        UIApplication::shared().clearOpenedURLs();
-        useLanguage("en");
+        setUpPages();
     }
 
-    void TearDown() override {
-        NavigationScreenFixture::TearDown();
-        Runtime::shared().restore(runtime_);
-        UIApplication::shared().clearOpenedURLs();
-    }
-
-    static void useLanguage(const std::string& language) { L102Language::setAppleLAnguageTo(language); }
-
-    // A page configured for `id` and pushed: its view has loaded and its request is out.
-    std::shared_ptr<FinishingDetailsViewController> pushPage(const std::string& id) {
+    std::shared_ptr<FinishingDetailsViewController> makePage(const std::string& id) override {
         auto page = std::make_shared<FinishingDetailsViewController>();
         FinishingDetailsConfigurator().configure(page, id);
-        nav->pushViewController(page, false);
         return page;
     }
 
-    // The page with its reply shown: the reply builds the services tab.
-    std::shared_ptr<FinishingDetailsViewController> openPage(const std::string& id) {
-        auto page = pushPage(id);
-        EXPECT_TRUE(runUntil([&] { return !page->children().empty(); })) << "no reply for " << id;
-        return page;
+    std::vector<std::shared_ptr<UIView>> containers(const FinishingDetailsViewController& page) const override {
+        return {page.serviceContainerView.lock(), page.branchContainerView.lock(), page.connectContainerView.lock()};
     }
-
-
-private:
-    Runtime::Snapshot runtime_;
 };
 
 }  // namespace quil

@@ -11,6 +11,8 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/widgets/SkeletonView.h"
 
+#include "tests/support/ProviderListFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,52 +46,14 @@ FinishingProvidersListArguments search(std::optional<std::string> text) {
     return arguments;
 }
 
-class FinishingProviderListTests : public FinishingScreenFixture {
+class FinishingProviderListTests : public ProviderListFixture<FinishingScreenFixture, &makeFinishingProviderList,
+                                                          FinishingProvidersPresenter, FinishingProvidersListCell> {
 protected:
-    void open(const FinishingProvidersListArguments& arguments) {
-        vc = makeFinishingProviderList(arguments);
-        nav->pushViewController(vc, true);
-        table = vc->allProviderTableView();
-        ASSERT_NE(table, nullptr);
-    }
-
-    void openLoaded(const FinishingProvidersListArguments& arguments) {
-        open(arguments);
-        ASSERT_TRUE(runUntil([&] { return vc->presenter->providersCount().has_value(); }));
-        drainRequestsAndImages();
-    }
-
-    FinishingProvidersPresenter& presenter() { return static_cast<FinishingProvidersPresenter&>(*vc->presenter); }
-
-    int rows() {
-        table->layoutIfNeeded();
-        return table->numberOfRows(0);
-    }
-
-    std::shared_ptr<FinishingProvidersListCell> row(int index) {
-        table->scrollToRow(IndexPath::forRow(index), UITableViewScrollPosition::none);
-        return std::dynamic_pointer_cast<FinishingProvidersListCell>(table->cellForRow(IndexPath::forRow(index)));
-    }
-
     RowTexts texts(int index) {
         auto cell = row(index);
         return {cell->categoryLbl.lock()->text().value_or(""), cell->providerNameLbl.lock()->text().value_or(""),
                 cell->providerRateLbl.lock()->text().value_or(""), cell->priceLbl.lock()->text().value_or("")};
     }
-
-    std::string countText() { return vc->totalResultCountLbl()->text().value_or("(none)"); }
-
-    void showLastRow() {
-        table->scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
-        table->scrollToBottom();
-        table->layoutIfNeeded();
-        runUntil([&] { return !presenter().isfeatching; });
-        drainRequestsAndImages();
-        table->layoutIfNeeded();
-    }
-
-    std::shared_ptr<FinishingProviderListVC> vc;
-    std::shared_ptr<UITableView> table;
 };
 
 TEST_F(FinishingProviderListTests, ShowsTenSkeletonRowsUntilTheFirstPageThenItsProviders) {

@@ -7,7 +7,6 @@
 
 #include "platform/runtime/Runtime.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -44,21 +43,6 @@ protected:
     }
 
     static void useLanguage(const std::string& language) { L102Language::setAppleLAnguageTo(language); }
-
-    // The decoded query of each request to `path`, in order, as "key=value&..." sorted by key.
-    std::vector<std::string> queriesTo(const std::string& path) const {
-        std::vector<std::string> queries;
-        for (const auto& request : requestsTo(path)) {
-            auto items = request.queryItems();
-            std::sort(items.begin(), items.end());
-            std::string query;
-            for (const auto& [key, value] : items) query += (query.empty() ? "" : "&") + key + "=" + value;
-            queries.push_back(query);
-        }
-        return queries;
-    }
-
-    bool logged(const std::string& line) const { return count(line) > 0; }
 
 private:
     Runtime::Snapshot runtime_;

@@ -6,46 +6,34 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace quil {
 namespace {
 
-struct ScreenCase {
-    const char* name;
-    const char* layout;
-    std::function<std::shared_ptr<UIViewController>()> make;
-};
-
 using FinishingScreenLifetimeTests = FinishingScreenFixture;
 
 TEST_F(FinishingScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack) {
-    const std::vector<ScreenCase> screens = {
-        {"home", "FinishingCategoryVC", [] { return std::make_shared<FinishingCategoryVC>(); }},
-        {"list by category", "FinishingProviderList",
+    const std::vector<PushedScreen> screens = {
+        {"home", [] { return std::make_shared<FinishingCategoryVC>(); }, "FinishingCategoryVC"},
+        {"list by category",
          [] {
              FinishingProvidersListArguments arguments;
              arguments.catId = 1;
              return makeFinishingProviderList(arguments);
-         }},
-        {"list by search", "FinishingProviderList",
+         },
+         "FinishingProviderList"},
+        {"list by search",
          [] {
              FinishingProvidersListArguments arguments;
              arguments.from = FromPage::Search;
              arguments.searchText = "co";
              return makeFinishingProviderList(arguments);
-         }},
+         },
+         "FinishingProviderList"},
     };
-    for (const auto& screen : screens) {
-        SCOPED_TRACE(screen.name);
-        EXPECT_EQ(screen.make()->nibName(), screen.layout);
-        ScreenTracker seen;
-        pushAndPop(screen.make, 200, seen);
-        expectReleasedAndRepliesDropped(seen);
-        if (HasFatalFailure()) return;
-    }
+    expectNothingOutlives(screens);
 }
 
 }  // namespace

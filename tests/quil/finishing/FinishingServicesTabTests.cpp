@@ -1,5 +1,7 @@
 #include "FinishingPageFixture.h"
 
+#include "tests/support/ServicesTabFixture.h"
+
 #include "quil/finishing/provider-page/services-tab/FinishingServicesViewController.h"
 #include "quil/instalments/package-details/PackageDetialsVC.h"
 #include "quil/instalments/plans/InstallmentsViewModel.h"
@@ -28,87 +30,29 @@ namespace {
 
 using sandbox::ScriptedReply;
 
-constexpr const char* plansPath = "/Installments";
-
-// What the plan request gets: the sandbox's four finishing plans, or another reply.
-enum class Plans { sandbox, emptyList, failure, notYet };
-
 std::vector<FinishingPackages> threePackages() {
     return {{"101", "Classic finishing", "Walls", 1500, "m²"},
             {"102", "Premium finishing", std::nullopt, 2750.5, "m²"},
             {"111", "Quick refresh", std::nullopt, std::nullopt, "m²"}};
 }
 
-class FinishingServicesTabTests : public FinishingPageFixture {
+class FinishingServicesTabTests
+    : public ServicesTabFixture<FinishingPageFixture, FinishingServicesViewController> {
 protected:
     // A tab as the page makes it, shown on its own.
     void open(Plans plans, std::optional<std::int64_t> type = 0, std::optional<double> cost = 0) {
-        if (plans == Plans::emptyList)
-            server.scriptNextReply(plansPath, ScriptedReply::reply(200, R"({"status": true, "data": []})"));
-        if (plans == Plans::failure) server.scriptNextReply(plansPath, ScriptedReply::reply(500, R"({"status": false})"));
-        tab = std::make_shared<FinishingServicesViewController>();
-        tab->finishId = "fin-101";
-        tab->packagesCVData = threePackages();
-        tab->providerType = type;
-        tab->totalProviderCost = cost;
-        nav->pushViewController(tab, false);
-        if (plans == Plans::sandbox) {
-            ASSERT_TRUE(runUntil([&] { return tab->installmentPlans.has_value(); }));
-        }
-        if (plans == Plans::emptyList || plans == Plans::failure) drainRequestsAndImages();
+        auto made = std::make_shared<FinishingServicesViewController>();
+        made->finishId = "fin-101";
+        made->packagesCVData = threePackages();
+        made->providerType = type;
+        made->totalProviderCost = cost;
+        show(made, plans);
     }
 
-    std::shared_ptr<FormTextField> downPayment() { return tab->downPaymentTextField.lock(); }
-    std::shared_ptr<TextFieldDesignable> total() { return tab->totalAmountTxt.lock(); }
-    std::string fee() { return tab->adminFeesLbl.lock()->text().value_or(""); }
-
-    template <typename Cell>
-    std::shared_ptr<Cell> cell(const std::weak_ptr<UICollectionView>& collection, int item) {
-        auto view = collection.lock();
-        view->layoutIfNeeded();
-        return std::dynamic_pointer_cast<Cell>(view->cellForItem(IndexPath::forItem(item)));
-    }
-
-    // The monthly texts of the visible plan cells, in item order.
-    std::vector<std::string> monthly() {
-        std::vector<std::string> texts;
-        auto plans = tab->installmentCV.lock();
-        plans->layoutIfNeeded();
-        for (int item = 0; item < plans->numberOfItems(0); ++item)
-            if (auto plan = cell<SubCatCollectionCell>(tab->installmentCV, item))
-                texts.push_back(plan->installmentLbl.lock()->text().value_or(""));
-        return texts;
-    }
-
-    std::optional<double> maximum() {
-        auto validator = inputValidator(*downPayment());
-        return validator ? validator->validation().maximumValue : std::nullopt;
-    }
-
-    bool planHighlighted(int item) {
-        return cell<SubCatCollectionCell>(tab->installmentCV, item)->mainView.lock()->backgroundColor() ==
-               PlanCellColors::planBlue;
-    }
     bool packageHighlighted(int item) {
         return cell<PackagesCell>(tab->packagesCV, item)->mainView.lock()->backgroundColor() ==
                PlanCellColors::packageOrange;
     }
-
-    std::shared_ptr<FinishingServicesViewController> tab;
-};
-
-struct CalculatorCase {
-    const char* what;
-    const char* language;
-    Plans plans;
-    const char* total;
-    const char* down;
-    std::optional<int> tapped;
-    const char* fee;
-    bool downEnabled;
-    std::optional<double> maximum;
-    const char* downShown;
-    std::vector<std::string> monthly;
 };
 
 std::vector<std::string> withUnit(const std::vector<std::string>& amounts, const std::string& unit) {
@@ -149,17 +93,7 @@ TEST_F(FinishingServicesTabTests, EveryKeystrokeRecomputesInstalmentsAndTheSelec
         useLanguage(c.language);
         open(c.plans);
         if (HasFatalFailure()) return;
-        tab->adminFeesLbl.lock()->setText("-");
-        total()->simulateTyping(c.total);
-        downPayment()->simulateTyping(c.down);
-        if (c.tapped) tab->installmentCV.lock()->simulateSelectItem(IndexPath::forItem(*c.tapped));
-        EXPECT_EQ(fee(), c.fee);
-        EXPECT_EQ(downPayment()->isEnabled(), c.downEnabled);
-        EXPECT_EQ(maximum(), c.maximum);
-        EXPECT_EQ(downPayment()->text(), c.downShown);
-        EXPECT_EQ(monthly(), c.monthly);
-        nav->popViewController(false);
-        drainRequestsAndImages();
+        expectCalculates(c);
     }
     EXPECT_EQ(requestsTo(plansPath).back().query, "isCustomOperation=false&kelvornOperationId=&serviceType=8");
 }

@@ -5,6 +5,8 @@
 
 #include "quil/core/json/JsonCoding.h"
 
+#include "tests/support/RecordDecoding.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,12 +15,6 @@
 
 namespace quil {
 namespace {
-
-template <typename T>
-std::optional<T> decode(const std::string& text) {
-    std::string error;
-    return JsonCoding::decode<T>(text, error);
-}
 
 struct DecodeCase {
     const char* what;

@@ -48,10 +48,7 @@ protected:
 
     AllMedicalProvidersPresenter& presenter() { return static_cast<AllMedicalProvidersPresenter&>(*vc->presenter); }
 
-    int rows() {
-        table->layoutIfNeeded();
-        return table->numberOfRows(0);
-    }
+    int rows() { return rowsOf(*table); }
 
     std::shared_ptr<AllMedicalCell> row(int index) {
         table->scrollToRow(IndexPath::forRow(index), UITableViewScrollPosition::none);
@@ -66,12 +63,7 @@ protected:
     }
 
     void showLastRow() {
-        table->scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
-        table->scrollToBottom();
-        table->layoutIfNeeded();
-        runUntil([&] { return !presenter().isfeatching; });
-        drainRequestsAndImages();
-        table->layoutIfNeeded();
+        showLastRowOf(*table, [&] { return !presenter().isfeatching; });
     }
 
     std::shared_ptr<AllMedicalProviderTabVC> vc;

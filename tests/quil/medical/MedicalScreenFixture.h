@@ -10,7 +10,6 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -48,19 +47,6 @@ protected:
         }
     }
 
-    // The decoded query of each request to `path`, in order, as "key=value&..." sorted by key.
-    std::vector<std::string> queriesTo(const std::string& path) const {
-        std::vector<std::string> queries;
-        for (const auto& request : requestsTo(path)) {
-            auto items = request.queryItems();
-            std::sort(items.begin(), items.end());
-            std::string query;
-            for (const auto& [key, value] : items) query += (query.empty() ? "" : "&") + key + "=" + value;
-            queries.push_back(query);
-        }
-        return queries;
-    }
-
     static std::optional<std::string> textOf(const std::weak_ptr<UILabel>& label) {
         auto shown = label.lock();
         return shown ? shown->text() : std::nullopt;
@@ -71,8 +57,6 @@ protected:
         auto shown = view.lock();
         return shown && shown->image() ? shown->image()->name() : "";
     }
-
-    bool logged(const std::string& line) const { return count(line) > 0; }
 
 private:
     Runtime::Snapshot savedRuntime_ = Runtime::shared().snapshot();

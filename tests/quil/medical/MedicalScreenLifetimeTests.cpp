@@ -7,22 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace quil {
 namespace {
 
-struct ScreenCase {
-    const char* name;
-    std::function<std::shared_ptr<UIViewController>()> make;
-};
-
 using MedicalScreenLifetimeTests = MedicalScreenFixture;
 
 TEST_F(MedicalScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack) {
-    const std::vector<ScreenCase> screens = {
+    const std::vector<PushedScreen> screens = {
         {"AllMedicalProviderTabVC", [] { return std::make_shared<AllMedicalProviderTabVC>(); }},
         {"AllOperationVC", [] { return std::make_shared<AllOperationVC>(); }},
         {"SearchMedicalProviderVC",
@@ -35,14 +29,7 @@ TEST_F(MedicalScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack) 
              return screen;
          }},
     };
-    for (const auto& screen : screens) {
-        SCOPED_TRACE(screen.name);
-        EXPECT_EQ(screen.make()->nibName(), screen.name);
-        ScreenTracker seen;
-        pushAndPop(screen.make, 200, seen);
-        expectReleasedAndRepliesDropped(seen);
-        if (HasFatalFailure()) return;
-    }
+    expectNothingOutlives(screens);
 }
 
 }  // namespace

@@ -44,12 +44,8 @@ TEST_F(WeddingDetailsEndToEndTests, ACardOpensThePageWhosePackagesAndOwnBudgetDr
     ASSERT_TRUE(tapCard(0, 0));
     auto page = top<WeddingDetialsViewController>();
     ASSERT_NE(page, nullptr);
-    std::shared_ptr<WeddingServiceViewController> services;
-    ASSERT_TRUE(runUntil([&] {
-        const auto built = tabs<WeddingServiceViewController>(*page);
-        services = built.empty() ? nullptr : built.back();
-        return services && services->installmentPlans;
-    }));
+    auto services = servicesTabWithPlans<WeddingServiceViewController>(*page);
+    ASSERT_NE(services, nullptr);
     EXPECT_EQ(page->nameLabel.lock()->text(), "Royal Halls");
     EXPECT_EQ(queriesTo("/Wedding/details"), std::vector<std::string>{"CategoryId=1&id=wed-101"});
 

@@ -39,25 +39,6 @@ protected:
                 page.branchLabel.lock(),     page.descText.lock(),    page.rateCount.lock()};
     }
 
-    static double underlineX(const WeddingDetialsViewController& page) {
-        auto underline = page.tabSegment.lock()->subviews().back();
-        EXPECT_EQ(underline->tag(), 1);
-        return underline->frame().origin.x;
-    }
-
-    // The one visible container and the class of the newest view in it.
-    static std::string shownTab(const WeddingDetialsViewController& page) {
-        std::string shown;
-        for (const auto& container : {page.serviceContainerView.lock(), page.branchContainerView.lock(),
-                                      page.connectContainerView.lock()}) {
-            if (container->isHidden()) continue;
-            if (!shown.empty()) return "more than one container";
-            auto owner = container->subviews().empty() ? nullptr : container->subviews().back()->owningViewController();
-            shown = owner ? owner->ownerClassName() : "empty container";
-        }
-        return shown;
-    }
-
     // The title and description of every row of a tab's table.
     template <typename Cell>
     static std::vector<std::string> rows(UITableView& table) {
@@ -147,44 +128,6 @@ TEST_F(WeddingDetailsPageTests, TheSlideshowShowsEveryImageAndOpensFullScreenOnA
     auto bare = openPage("wed-103");
     EXPECT_TRUE(bare->imageSliderView.lock()->images().empty());
     EXPECT_EQ(bare->imageSliderView.lock()->gestureRecognizers().size(), 1u);
-}
-
-TEST_F(WeddingDetailsPageTests, SegmentsBuildTheirTabAndMoveTheUnderlineInBothLanguages) {
-    struct Step {
-        int segment;
-        double underlineX;  // 375 points in three segments of 125
-        const char* tab;
-    };
-    struct Case {
-        const char* language;
-        double startX;
-        std::vector<std::string> titles;
-        std::vector<Step> steps;
-    };
-    const std::vector<Case> cases = {
-        {"en", 0, {"Services", "Branches", "Contact us"},
-         {{2, 250, "WeddingContactUsViewController"}, {1, 125, "WeddingBranchesViewController"},
-          {0, 0, "WeddingServiceViewController"}}},
-        {"ar", 250, {"الخدمات", "الفروع", "تواصل معنا"},
-         {{2, 0, "WeddingContactUsViewController"}, {1, 125, "WeddingBranchesViewController"},
-          {0, 250, "WeddingServiceViewController"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
-        useLanguage(c.language);
-        auto page = openPage("wed-101");
-        auto control = page->tabSegment.lock();
-        EXPECT_EQ(underlineX(*page), c.startX);
-        for (int segment = 0; segment < 3; ++segment) EXPECT_EQ(control->titleForSegment(segment), c.titles[segment]);
-        for (const auto& step : c.steps) {
-            SCOPED_TRACE(step.segment);
-            control->simulateSegmentChange(step.segment);
-            EXPECT_EQ(underlineX(*page), step.underlineX);
-            EXPECT_EQ(shownTab(*page), step.tab);
-        }
-        EXPECT_EQ(page->children().size(), 4u) << "the reply's tab and one per switch";
-        nav->popViewController(false);
-    }
 }
 
 TEST_F(WeddingDetailsPageTests, ArabicMirrorsTheHeaderAndRightAlignsTheAbout) {

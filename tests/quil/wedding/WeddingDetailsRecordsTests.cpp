@@ -2,6 +2,8 @@
 #include "quil/wedding/package-details/WeddingPackagesModel.h"
 #include "quil/wedding/provider-page/WeddingDetialsModel.h"
 
+#include "tests/support/RecordDecoding.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,12 +12,6 @@
 
 namespace quil {
 namespace {
-
-template <typename T>
-std::optional<T> decode(const std::string& text) {
-    std::string error;
-    return JsonCoding::decode<T>(std::string_view(text), error);
-}
 
 std::string provider(const std::string& members) { return R"({"status": true, "data": {)" + members + "}}"; }
 std::string package(const std::string& members) {

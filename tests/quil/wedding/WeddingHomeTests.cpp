@@ -49,25 +49,6 @@ protected:
     std::vector<std::string> pagesAsked() { return pagesAskedOf(categoriesPath); }
 };
 
-TEST_F(WeddingHomeTests, ShowsTenSkeletonRowsOfFiveCardsUntilTheFirstPageArrives) {
-    open();
-    EXPECT_EQ(vc->title(), "Wedding services");
-    ASSERT_EQ(rows(), 10);
-    auto first = row(0);
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(isSkeletonActive(*first));
-    EXPECT_FALSE(first->isUserInteractionEnabled());
-    auto placeholders = strip(0);
-    EXPECT_EQ(placeholders->numberOfItems(0), 5);
-    EXPECT_TRUE(isSkeletonActive(*card(0, 0)));
-    EXPECT_FALSE(placeholders->simulateSelectItem(IndexPath::forItem(0)));
-
-    ASSERT_TRUE(runUntil([&] { return loaded(); }));
-    drainRequestsAndImages();
-    EXPECT_EQ(queriesTo(categoriesPath), std::vector<std::string>{"MainCategoryId=11&page=1&pageSize=10"});
-    EXPECT_EQ(requestsTo(categoriesPath).at(0).method, "GET");
-}
-
 TEST_F(WeddingHomeTests, FillsEachRowWithItsCategoryAndStripOfFeaturedProviders) {
     openLoaded();
     ASSERT_EQ(rows(), 10);
@@ -109,19 +90,6 @@ TEST_F(WeddingHomeTests, PagesThroughTheCategoriesToTheLastPageAndNoFurther) {
                                                                     "MainCategoryId=11&page=2&pageSize=10"}));
     EXPECT_TRUE(logged("FROM DID Load"));
     EXPECT_TRUE(logged("FROM LOAD MORE"));
-}
-
-TEST_F(WeddingHomeTests, AFailedFurtherPageIsAskedAgainWhenTheLastRowShowsAgain) {
-    openLoaded();
-    server.scriptNextReply(categoriesPath, ScriptedReply::reply(500, R"({"status": false, "message": "busy"})"));
-    showLastRow();
-    EXPECT_EQ(rows(), 10);
-    EXPECT_FALSE(presenter().isfeatching);
-    EXPECT_EQ(presenter().currentPage, 1);
-    EXPECT_TRUE(table->tableFooterView() == nullptr || table->tableFooterView()->isHidden());
-    showLastRow();
-    EXPECT_EQ(rows(), 13);
-    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2", "2"}));
 }
 
 TEST_F(WeddingHomeTests, ACardOpensItsProvidersPageWithTheProvidersOwnCategory) {

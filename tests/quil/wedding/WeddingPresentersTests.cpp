@@ -8,9 +8,10 @@
 #include "quil/wedding/provider-page/WeddingDetialsPresenter.h"
 #include "quil/wedding/provider-page/WeddingDetialsRouterProtocol.h"
 
+#include "tests/support/CallLog.h"
+
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,19 +19,6 @@
 
 namespace quil {
 namespace {
-
-// Writes every call down as "name(argument)"; after the call named `trigger`, runs `onTrigger`.
-class CallLog {
-public:
-    std::vector<std::string> calls;
-    std::string trigger;
-    std::function<void()> onTrigger;
-
-    void record(const std::string& name, const std::string& argument = "") {
-        calls.push_back(name + "(" + argument + ")");
-        if (name == trigger && onTrigger) onTrigger();
-    }
-};
 
 template <typename T, typename Text>
 std::string joined(const std::vector<T>& items, Text text) {

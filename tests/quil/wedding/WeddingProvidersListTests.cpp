@@ -13,6 +13,8 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/widgets/SkeletonView.h"
 
+#include "tests/support/ProviderListFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,52 +60,14 @@ WeddingProvidersListArguments filter(std::optional<std::string> name, std::optio
     return arguments;
 }
 
-class WeddingProvidersListTests : public WeddingScreenFixture {
+class WeddingProvidersListTests : public ProviderListFixture<WeddingScreenFixture, &makeWeddingProvidersList,
+                                                         WeddingProviderListPresenter, WeddingProviderListCell> {
 protected:
-    void open(const WeddingProvidersListArguments& arguments) {
-        vc = makeWeddingProvidersList(arguments);
-        nav->pushViewController(vc, true);
-        table = vc->allProviderTableView();
-        ASSERT_NE(table, nullptr);
-    }
-
-    void openLoaded(const WeddingProvidersListArguments& arguments) {
-        open(arguments);
-        ASSERT_TRUE(runUntil([&] { return vc->presenter->serviceCount().has_value(); }));
-        drainRequestsAndImages();
-    }
-
-    WeddingProviderListPresenter& presenter() { return static_cast<WeddingProviderListPresenter&>(*vc->presenter); }
-
-    int rows() {
-        table->layoutIfNeeded();
-        return table->numberOfRows(0);
-    }
-
-    std::shared_ptr<WeddingProviderListCell> row(int index) {
-        table->scrollToRow(IndexPath::forRow(index), UITableViewScrollPosition::none);
-        return std::dynamic_pointer_cast<WeddingProviderListCell>(table->cellForRow(IndexPath::forRow(index)));
-    }
-
     RowTexts texts(int index) {
         auto cell = row(index);
         return {cell->providerNameLbl.lock()->text().value_or(""), cell->providerRateLbl.lock()->text().value_or(""),
                 cell->branchesLbl.lock()->text().value_or("")};
     }
-
-    std::string countText() { return vc->totalResultCountLbl()->text().value_or("(none)"); }
-
-    void showLastRow() {
-        table->scrollToRow(IndexPath::forRow(0), UITableViewScrollPosition::top);
-        table->scrollToBottom();
-        table->layoutIfNeeded();
-        runUntil([&] { return !presenter().isfeatching; });
-        drainRequestsAndImages();
-        table->layoutIfNeeded();
-    }
-
-    std::shared_ptr<WeddingProvidersListVC> vc;
-    std::shared_ptr<UITableView> table;
 };
 
 TEST_F(WeddingProvidersListTests, ShowsTenSkeletonRowsAndACountSkeletonUntilTheFirstPage) {

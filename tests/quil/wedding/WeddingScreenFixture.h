@@ -4,7 +4,6 @@
 
 #include "platform/uikit/UIButton.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,19 +25,6 @@ protected:
                                    bundleDirectory() / "wedAvatar.png");
     }
 
-    // The decoded query of each request to `path`, in order, as "key=value&..." sorted by key.
-    std::vector<std::string> queriesTo(const std::string& path) const {
-        std::vector<std::string> queries;
-        for (const auto& request : requestsTo(path)) {
-            auto items = request.queryItems();
-            std::sort(items.begin(), items.end());
-            std::string query;
-            for (const auto& [key, value] : items) query += (query.empty() ? "" : "&") + key + "=" + value;
-            queries.push_back(query);
-        }
-        return queries;
-    }
-
     // The first button below `view` (depth first) whose title is `title`.
     static std::shared_ptr<UIButton> buttonTitled(const std::shared_ptr<UIView>& view, const std::string& title) {
         if (auto button = std::dynamic_pointer_cast<UIButton>(view); button && button->currentTitle() == title)
@@ -47,8 +33,6 @@ protected:
             if (auto found = buttonTitled(subview, title)) return found;
         return nullptr;
     }
-
-    bool logged(const std::string& line) const { return count(line) > 0; }
 };
 
 }  // namespace quil

@@ -13,20 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace quil {
 namespace {
 
-struct ScreenCase {
-    const char* name;
-    std::function<std::shared_ptr<UIViewController>()> make;
-};
-
-const std::vector<ScreenCase>& screens() {
-    static const std::vector<ScreenCase> cases = {
+const std::vector<PushedScreen>& screens() {
+    static const std::vector<PushedScreen> cases = {
         {"WeddingCategoryVC", [] { return std::make_shared<WeddingCategoryVC>(); }},
         {"WeddingProvidersListVC",
          [] {
@@ -49,15 +43,8 @@ const std::vector<ScreenCase>& screens() {
 using WeddingScreenLifetimeTests = WeddingScreenFixture;
 
 TEST_F(WeddingScreenLifetimeTests, NothingOutlivesItsPlaceOnTheNavigationStack) {
-    for (const auto& screen : screens()) {
-        SCOPED_TRACE(screen.name);
-        EXPECT_EQ(screen.make()->nibName(), screen.name);
-        // Replies to the screens that are gone are dropped without harm.
-        ScreenTracker seen;
-        pushAndPop(screen.make, 200, seen);
-        expectReleasedAndRepliesDropped(seen);
-        if (HasFatalFailure()) return;
-    }
+    // Replies to the screens that are gone are dropped without harm.
+    expectNothingOutlives(screens());
 }
 
 TEST_F(WeddingScreenLifetimeTests, AShownScreenAndItsOpenSuggestionsGoWithTheScreen) {
