@@ -3,6 +3,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/uikit/ControlAttributes.h"
 #include "platform/uikit/LayoutValue.h"
+#include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NibOwner.h"
 #include "platform/uikit/ProgrammingError.h"
 #include "platform/uikit/UIApplication.h"
@@ -142,7 +143,7 @@ std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry);
 
 LoadedObject createObject(LoadContext& context, const Json& entry) {
     requireMembers(context, entry,
-                   {"class", "frame", "fixed", "outlet", "attributes", "connections", "actions", "subviews"}, "object");
+                   {"class", "frame", "fixed", "outlet", "attributes", "connections", "actions", "constraints", "subviews"}, "object");
     if (!entry.contains("class") || !entry["class"].is_string())
         fail(context, "an object without a \"class\" string");
     const auto className = entry["class"].get<std::string>();
@@ -274,6 +275,44 @@ void bindActions(const LoadContext& context, const LoadedObject& object, const s
     for (const auto& action : actions) bindAction(context, object, action, owner);
 }
 
+std::optional<NSLayoutConstraint::Attribute> constraintAttributeNamed(const std::string& name) {
+    if (name == "height") return NSLayoutConstraint::Attribute::height;
+    if (name == "spacing") return NSLayoutConstraint::Attribute::spacing;
+    return std::nullopt;
+}
+
+// {"attribute": "height", "constant": 44, "outlet": "searchViewHeight"}: a constraint the view
+// owns; a height's constant defaults to the view's height, a spacing's to 0.
+void bindConstraint(const LoadContext& context, const LoadedObject& object, const Json& entry,
+                    const std::shared_ptr<NibOwner>& owner) {
+    const auto where = inClass(object.className) + ", a constraint";
+    requireMembers(context, entry, {"attribute", "constant", "outlet"}, where);
+    if (!entry.contains("attribute") || !entry["attribute"].is_string())
+        fail(context, where + " without an \"attribute\" string");
+    const auto attribute = constraintAttributeNamed(entry["attribute"].get<std::string>());
+    if (!attribute) fail(context, where + ": unknown attribute " + quoted(entry["attribute"].get<std::string>()));
+    if (entry.contains("constant") && !entry["constant"].is_number())
+        fail(context, where + ": \"constant\" must be a number");
+    const CGFloat fallback = *attribute == NSLayoutConstraint::Attribute::height ? object.view->frame().height() : 0;
+    const CGFloat constant = entry.contains("constant") ? entry["constant"].get<double>() : fallback;
+    auto constraint = std::make_shared<NSLayoutConstraint>(object.view, *attribute, constant);
+    object.view->addConstraint(constraint);
+    if (!entry.contains("outlet")) return;
+    if (!entry["outlet"].is_string()) fail(context, where + ": \"outlet\" must be a string");
+    const auto name = entry["outlet"].get<std::string>();
+    const auto& target = requireOwner(context, owner, object.className, "outlet " + quoted(name));
+    if (!target->connectOutlet(name, constraint))
+        fail(context, where + ": the owner " + quoted(target->ownerClassName()) + " has no constraint outlet " +
+                          quoted(name));
+}
+
+void bindConstraints(const LoadContext& context, const LoadedObject& object, const std::shared_ptr<NibOwner>& owner) {
+    if (!object.entry->contains("constraints")) return;
+    const Json& constraints = (*object.entry)["constraints"];
+    if (!constraints.is_array()) fail(context, inClass(object.className) + ": \"constraints\" must be a list");
+    for (const auto& constraint : constraints) bindConstraint(context, object, constraint, owner);
+}
+
 std::shared_ptr<UIView> loadDocument(LoadContext& context, const Json& document, std::shared_ptr<NibOwner> owner) {
     requireMembers(context, document, {"class", "root"}, "the file");
     if (document.contains("class") && !document["class"].is_string())
@@ -285,6 +324,7 @@ std::shared_ptr<UIView> loadDocument(LoadContext& context, const Json& document,
         bindOutlet(context, object, owner);
         bindConnections(context, object, owner);
         bindActions(context, object, owner);
+        bindConstraints(context, object, owner);
     }
     for (const auto& view : context.awakeOrder) view->awakeFromNib();
     return root;

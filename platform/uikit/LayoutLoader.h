@@ -24,6 +24,10 @@ class UIView;
 //      "attributes": [["backgroundColor", "#FFFFFF"], ["tag", 3]],   setValueForKey, in order
 //      "connections": {"dataSource": "owner", "delegate": "owner"},   connectToOwner
 //      "actions": [{"event": "touchUpInside", "action": "backPressed"}],  UIControl::addTarget
+//      "constraints": [{"attribute": "height", "constant": 44, "outlet": "searchViewHeight"}],
+//                                              owned by the view; "height" or "spacing", the
+//                                              constant by default the view's height (or 0), the
+//                                              outlet optional
 //      "subviews": [ ...objects... ]}}         added in order, after the attributes
 //
 // Values: numbers, Booleans, strings, null (clears); "#RRGGBB" / "#RRGGBBAA" and
@@ -32,8 +36,8 @@ class UIView;
 // sizes; {"point": [x, y]} points; [x, y, w, h] and {"rect": [x, y, w, h]} rectangles.
 //
 // Order: every object is created and gets its frame, attributes and subviews (depth first, in file
-// order); then outlets, connections and actions are bound (same order); then every loaded view gets
-// `awakeFromNib`, children before their parent, the root last.
+// order); then outlets, connections, actions and constraints are bound (same order); then every
+// loaded view gets `awakeFromNib`, children before their parent, the root last.
 //
 // Right to left: when the application's layout direction is right to left at load time, every
 // frame of a subview counts x from its superview's right edge (x' = superview width - x - width),

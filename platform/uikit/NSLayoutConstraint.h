@@ -9,7 +9,8 @@ namespace quil_platform {
 class UIView;
 
 // A layout constraint reduced to what screens change in code: a constant on one attribute of one
-// view. Layout files have no constraints; a screen makes the ones it changes around its views.
+// view. A layout file declares the ones its owner has outlets for (the view owns them); a screen
+// may also make its own around its views.
 // Setting the constant of a height constraint resizes the view at once (its top edge stays); a
 // spacing constraint only keeps its constant.
 class NSLayoutConstraint {

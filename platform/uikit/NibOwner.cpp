@@ -9,4 +9,11 @@ bool NibOwner::connectOutlet(const std::string& name, const std::shared_ptr<UIVi
     return it != outlets_.end() && it->second(view);
 }
 
+bool NibOwner::connectOutlet(const std::string& name, const std::shared_ptr<NSLayoutConstraint>& constraint) {
+    auto it = constraintOutlets_.find(name);
+    if (it == constraintOutlets_.end()) return false;
+    *it->second = constraint;
+    return true;
+}
+
 }  // namespace quil_platform

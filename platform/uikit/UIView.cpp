@@ -1,5 +1,7 @@
 #include "platform/uikit/UIView.h"
 
+#include "platform/uikit/NSLayoutConstraint.h"
+
 #include <algorithm>
 
 namespace quil_platform {
@@ -8,6 +10,34 @@ namespace {
 double& recordedAnimationDuration() {
     static double duration = 0;
     return duration;
+}
+
+// One axis of a frame in its superview: the margin before the view, its length, the margin after.
+struct AxisSpan {
+    CGFloat before;
+    CGFloat length;
+    CGFloat after;
+};
+
+// Shares `change` among the flexible parts of one axis in proportion to their lengths, evenly when
+// they are all zero; a length never goes below zero.
+AxisSpan resizedAxis(AxisSpan span, CGFloat change, bool flexibleBefore, bool flexibleLength, bool flexibleAfter) {
+    const int flexibleCount = int(flexibleBefore) + int(flexibleLength) + int(flexibleAfter);
+    if (flexibleCount == 0 || change == 0) return span;
+    const CGFloat before = flexibleBefore ? span.before : 0;
+    const CGFloat length = flexibleLength ? span.length : 0;
+    const CGFloat after = flexibleAfter ? span.after : 0;
+    const CGFloat total = before + length + after;
+    auto share = [&](bool flexible, CGFloat part) {
+        if (!flexible) return CGFloat(0);
+        return total > 0 ? change * part / total : change / flexibleCount;
+    };
+    const CGFloat beforeShare = share(flexibleBefore, before);
+    const CGFloat lengthShare = share(flexibleLength, length);
+    span.before += beforeShare;
+    span.length = std::max(CGFloat(0), span.length + lengthShare);
+    span.after += change - beforeShare - lengthShare;
+    return span;
 }
 
 std::optional<UISemanticContentAttribute> semanticAttributeNamed(const std::string& name) {
@@ -48,6 +78,10 @@ std::shared_ptr<void> UIView::associatedObject(const void* key) const {
 
 UIView::~UIView() = default;
 
+void UIView::addConstraint(std::shared_ptr<NSLayoutConstraint> constraint) {
+    if (constraint) constraints_.push_back(std::move(constraint));
+}
+
 void UIView::addSubview(const std::shared_ptr<UIView>& view) { insertSubview(view, subviews_.size()); }
 
 void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
@@ -69,6 +103,17 @@ void UIView::removeFromSuperview() {
     superview_.reset();
     parent->setNeedsLayout();
     didMoveToSuperview();
+}
+
+void UIView::removeAllSubviews() {
+    if (subviews_.empty()) return;
+    const auto removed = std::move(subviews_);  // keeps each alive through its notification
+    subviews_.clear();
+    setNeedsLayout();
+    for (const auto& view : removed) {
+        view->superview_.reset();
+        view->didMoveToSuperview();
+    }
 }
 
 void UIView::detachSubview(const UIView* view) {
@@ -108,17 +153,32 @@ void UIView::setMirroredFrame(CGRect leadingFrame, CGFloat superviewWidth) {
 }
 
 void UIView::applyFrame(CGRect frame) {
-    const CGFloat widthChange = frame.width() - frame_.width();
-    if (frame.size != frame_.size) setNeedsLayout();
+    const CGSize oldSize = frame_.size;
     frame_ = frame;
     layer_->frame = frame;
-    if (widthChange == 0) return;
-    for (const auto& child : subviews_) {
-        if (!child->mirroredInSuperview_) continue;
-        CGRect moved = child->frame_;
-        moved.origin.x += widthChange;  // the same distance from the right edge
-        child->applyFrame(moved);
-    }
+    if (frame.size == oldSize) return;
+    setNeedsLayout();
+    for (const auto& child : subviews_) child->resizeWithSuperview(oldSize, frame.size);
+}
+
+void UIView::resizeWithSuperview(CGSize oldSuperviewSize, CGSize newSuperviewSize) {
+    using enum UIViewAutoresizing;
+    const auto mask = autoresizingMask_;
+    if (mask == none && !mirroredInSuperview_) return;  // most views: nothing follows the superview
+    // A mirrored frame counts from the right edge: there its "left" margin is the one at the right.
+    const CGFloat oldX = mirroredInSuperview_ ? oldSuperviewSize.width - frame_.maxX() : frame_.minX();
+    const AxisSpan horizontal =
+        resizedAxis({oldX, frame_.width(), oldSuperviewSize.width - oldX - frame_.width()},
+                    newSuperviewSize.width - oldSuperviewSize.width, contains(mask, flexibleLeftMargin),
+                    contains(mask, flexibleWidth), contains(mask, flexibleRightMargin));
+    const AxisSpan vertical =
+        resizedAxis({frame_.minY(), frame_.height(), oldSuperviewSize.height - frame_.maxY()},
+                    newSuperviewSize.height - oldSuperviewSize.height, contains(mask, flexibleTopMargin),
+                    contains(mask, flexibleHeight), contains(mask, flexibleBottomMargin));
+    const CGFloat x = mirroredInSuperview_ ? newSuperviewSize.width - horizontal.before - horizontal.length
+                                           : horizontal.before;
+    const CGRect resized(x, vertical.before, horizontal.length, vertical.length);
+    if (resized != frame_) applyFrame(resized);
 }
 
 void UIView::setCenter(CGPoint center) {

@@ -4,6 +4,7 @@
 #include "platform/uikit/Geometry.h"
 #include "platform/uikit/LayoutValue.h"
 #include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIViewAutoresizing.h"
 
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 
 namespace quil_platform {
 
+class NSLayoutConstraint;
 class NibOwner;
 class UIViewController;
 
@@ -37,6 +39,9 @@ public:
     void addSubview(const std::shared_ptr<UIView>& view);
     void insertSubview(const std::shared_ptr<UIView>& view, std::size_t index);
     void removeFromSuperview();
+    // Removes every subview at once, in time linear in their number (one removeFromSuperview each
+    // would search the list every time).
+    void removeAllSubviews();
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
     std::shared_ptr<UIView> superview() const { return superview_.lock(); }
     // The view itself or the first descendant (depth first) with that tag.
@@ -54,6 +59,12 @@ public:
     // keeps that distance when the superview's width changes, until code sets its frame.
     void setMirroredFrame(CGRect leadingFrame, CGFloat superviewWidth);
     bool isMirroredInSuperview() const { return mirroredInSuperview_; }
+    // How the frame follows a change of the superview's size: the change is shared by the
+    // flexible parts of each axis in proportion to their lengths (evenly when all are zero). A
+    // mirrored frame reads its margins from the leading edge: its left margin is the one at the
+    // superview's right, and with no flexible margin it keeps its distance from that edge.
+    UIViewAutoresizing autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(UIViewAutoresizing mask) { autoresizingMask_ = mask; }
     CGRect bounds() const { return CGRect(boundsOrigin_, frame_.size); }
     void setBoundsOrigin(CGPoint origin) { boundsOrigin_ = origin; }
     CGPoint center() const { return CGPoint{frame_.midX(), frame_.midY()}; }
@@ -84,6 +95,10 @@ public:
     void setNeedsLayout() { needsLayout_ = true; }
     bool needsLayout() const { return needsLayout_; }
     void layoutIfNeeded();
+
+    // The constraints a layout file gave this view; the view owns them.
+    void addConstraint(std::shared_ptr<NSLayoutConstraint> constraint);
+    const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints() const { return constraints_; }
 
     // Called once after the view was loaded from a layout file with its outlets bound.
     virtual void awakeFromNib() {}
@@ -126,11 +141,13 @@ protected:
 private:
     void detachSubview(const UIView* view);
     void applyFrame(CGRect frame);
+    void resizeWithSuperview(CGSize oldSuperviewSize, CGSize newSuperviewSize);
 
     std::vector<std::shared_ptr<UIView>> subviews_;
     std::weak_ptr<UIView> superview_;
     std::weak_ptr<UIViewController> viewController_;
     std::map<const void*, std::shared_ptr<void>> associatedObjects_;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
     std::shared_ptr<CALayer> layer_;
     CGRect frame_;
     CGPoint boundsOrigin_;
@@ -141,6 +158,7 @@ private:
     bool userInteractionEnabled_ = true;
     bool needsLayout_ = true;
     bool mirroredInSuperview_ = false;
+    UIViewAutoresizing autoresizingMask_ = UIViewAutoresizing::none;
     UISemanticContentAttribute semanticContentAttribute_;
 };
 

@@ -65,14 +65,15 @@ bool DropDown::show() {
 void DropDown::hide() {
     if (!visible_) return;
     visible_ = false;
-    for (const auto& row : rows_) row->removeFromSuperview();
+    removeAllSubviews();
     rows_.clear();
     removeFromSuperview();
 }
 
 void DropDown::buildRows() {
-    for (const auto& row : rows_) row->removeFromSuperview();
+    removeAllSubviews();
     rows_.clear();
+    rows_.reserve(dataSource_.size());
     for (std::size_t i = 0; i < dataSource_.size(); ++i) {
         auto row = std::make_shared<UILabel>(
             CGRect(0, cellHeight_ * static_cast<CGFloat>(i), frame().width(), cellHeight_));

@@ -41,8 +41,7 @@ void FullScreenSlideshowViewController::viewDidLoad() {
 }
 
 void FullScreenSlideshowViewController::showInputs() {
-    slideshow_->setImageInputs(inputs_);
-    slideshow_->setCurrentPage(initialPage_, false);
+    slideshow_->setImageInputs(inputs_, initialPage_);
 }
 
 }  // namespace quil_platform

@@ -11,39 +11,62 @@
 
 namespace quil_platform {
 
-ImageSlideshow::~ImageSlideshow() { cancelLoads(); }
+ImageSlideshow::~ImageSlideshow() { releaseSlides(); }
 
 void ImageSlideshow::registerWithLoader() { LayoutLoader::registerClass<ImageSlideshow>("ImageSlideshow"); }
 
-void ImageSlideshow::cancelLoads() {
-    for (std::size_t i = 0; i < items_.size(); ++i) images_[i]->cancelLoad(*items_[i]);
+void ImageSlideshow::releaseSlides() {
+    while (!shownSlides_.empty()) releaseSlide(shownSlides_.back());
 }
 
-void ImageSlideshow::setImageInputs(std::vector<std::shared_ptr<InputSource>> inputs) {
-    cancelLoads();
-    for (const auto& item : items_) item->removeFromSuperview();
-    items_.clear();
+void ImageSlideshow::releaseSlide(std::size_t index) {
+    auto& item = items_[index];
+    images_[index]->cancelLoad(*item);
+    item->removeFromSuperview();
+    item.reset();
+    std::erase(shownSlides_, index);
+}
+
+void ImageSlideshow::setImageInputs(std::vector<std::shared_ptr<InputSource>> inputs, int page) {
+    releaseSlides();
     std::erase(inputs, nullptr);
     images_ = std::move(inputs);
-    currentPage_ = 0;
-    for (const auto& input : images_) {
-        auto item = std::make_shared<UIImageView>();
-        item->setContentMode(contentScaleMode_);
-        addSubview(item);
-        items_.push_back(item);
-        input->load(item, nullptr);
-    }
+    items_.assign(images_.size(), nullptr);
+    currentPage_ = page >= 0 && page < numberOfPages() ? page : 0;
+    showSlidesAroundCurrentPage();
     layoutSubviews();
+}
+
+void ImageSlideshow::showSlidesAroundCurrentPage() {
+    if (images_.empty()) return;
+    const auto first = static_cast<std::size_t>(std::max(0, currentPage_ - neighbourPages));
+    const auto last = static_cast<std::size_t>(std::min(numberOfPages() - 1, currentPage_ + neighbourPages));
+    const auto leftBehind = shownSlides_;
+    for (const auto index : leftBehind)
+        if (index < first || index > last) releaseSlide(index);
+    for (auto index = first; index <= last && index < items_.size(); ++index)
+        if (!items_[index]) showSlide(index);
+}
+
+void ImageSlideshow::showSlide(std::size_t index) {
+    auto item = std::make_shared<UIImageView>();
+    item->setContentMode(contentScaleMode_);
+    const auto place = std::lower_bound(shownSlides_.begin(), shownSlides_.end(), index);
+    insertSubview(item, static_cast<std::size_t>(place - shownSlides_.begin()));  // subviews in page order
+    shownSlides_.insert(place, index);
+    items_[index] = item;
+    images_[index]->load(item, nullptr);
 }
 
 void ImageSlideshow::setContentScaleMode(UIViewContentMode mode) {
     contentScaleMode_ = mode;
-    for (const auto& item : items_) item->setContentMode(mode);
+    for (const auto index : shownSlides_) items_[index]->setContentMode(mode);
 }
 
 void ImageSlideshow::setCurrentPage(int page, bool /*animated*/) {
     if (page < 0 || page >= numberOfPages()) return;
     currentPage_ = page;
+    showSlidesAroundCurrentPage();
     layoutSubviews();
 }
 
@@ -76,9 +99,9 @@ void ImageSlideshow::simulateSwipe(bool toNextPage) {
 
 void ImageSlideshow::layoutSubviews() {
     const CGSize size = bounds().size;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const auto offset = static_cast<CGFloat>(static_cast<int>(i) - currentPage_);
-        items_[i]->setFrame(CGRect(offset * size.width, 0, size.width, size.height));
+    for (const auto index : shownSlides_) {
+        const auto offset = static_cast<CGFloat>(static_cast<int>(index) - currentPage_);
+        items_[index]->setFrame(CGRect(offset * size.width, 0, size.width, size.height));
     }
 }
 

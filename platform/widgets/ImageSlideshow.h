@@ -14,8 +14,10 @@ class InputSource;
 class UITapGestureRecognizer;
 class UIViewController;
 
-// A row of slides, one page each, from image inputs (the ImageSlideshow carousel). Each input
-// gets an image view, laid side by side one bounds-width apart, and starts loading at once. A page
+// A row of slides, one page each, from image inputs (the ImageSlideshow carousel), laid side by
+// side one bounds-width apart. Only the page shown and its neighbours have an image view and a
+// load; a page change loads the new neighbours and cancels and releases the slides left behind, so
+// requests and memory stay bounded by what is visible however many inputs a reply lists. A page
 // indicator under the slides shows the current page; it hides itself for fewer than two pages.
 // A simulated swipe changes the page and reports it; code that sets the page reports nothing.
 class ImageSlideshow : public UIView {
@@ -27,11 +29,15 @@ public:
     std::string className() const override { return "ImageSlideshow"; }
     static void registerWithLoader();
 
-    // Replaces the slides (cancelling the loads of the old ones) and returns to the first page.
-    // Null inputs are left out.
-    void setImageInputs(std::vector<std::shared_ptr<InputSource>> inputs);
+    // Pages on each side of the current one that are loaded ahead.
+    static constexpr int neighbourPages = 1;
+
+    // Replaces the slides (cancelling the loads of the old ones) and shows `page` (the first page
+    // when there is no such page). Null inputs are left out.
+    void setImageInputs(std::vector<std::shared_ptr<InputSource>> inputs, int page = 0);
     const std::vector<std::shared_ptr<InputSource>>& images() const { return images_; }
-    // The slides' image views, in input order.
+    // One entry per slide, in input order: the image view of the page shown and of its
+    // neighbours, null for every other slide.
     const std::vector<std::shared_ptr<UIImageView>>& slideshowItems() const { return items_; }
 
     // How every slide fits its image; aspect fit by default.
@@ -69,10 +75,15 @@ public:
     bool setValueForKey(const std::string& key, const LayoutValue& value) override;
 
 private:
-    void cancelLoads();
+    void releaseSlides();
+    void releaseSlide(std::size_t index);
+    // Gives the current page and its neighbours an image view and a load; releases the others.
+    void showSlidesAroundCurrentPage();
+    void showSlide(std::size_t index);
 
     std::vector<std::shared_ptr<InputSource>> images_;
     std::vector<std::shared_ptr<UIImageView>> items_;
+    std::vector<std::size_t> shownSlides_;  // the indices whose item is set, ascending
     std::vector<std::shared_ptr<UITapGestureRecognizer>> recognizers_;
     UIViewContentMode contentScaleMode_ = UIViewContentMode::scaleAspectFit;
     int currentPage_ = 0;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace quil {
@@ -30,6 +31,22 @@ public:
         } else {
             fields_.push_back(requiredField(std::move(name), member));
         }
+        return *this;
+    }
+
+    // A number of money or a count from the server (a price, rate, fee, cap, month count): decoded
+    // like `field`, and a value below zero counts as 0, so nothing shown or computed from it goes
+    // negative.
+    template <typename M>
+    FieldTable& amount(std::string name, M T::*member) {
+        field(name, member);
+        auto decodeAsSent = std::move(fields_.back().decode);
+        fields_.back().decode = [decodeAsSent = std::move(decodeAsSent), member](
+                                    const std::optional<JsonNode>& node, T& out, DecodeError& error) {
+            if (!decodeAsSent(node, out, error)) return false;
+            clampBelowZero(out.*member);
+            return true;
+        };
         return *this;
     }
 
@@ -90,6 +107,16 @@ private:
                 const std::optional<M>& source = value.*member;
                 return !source || JsonCodec::encode(*source, out.member(key));
             }};
+    }
+
+    template <typename M>
+    static void clampBelowZero(M& value) {
+        if constexpr (isOptionalField<M>) {
+            if (value) clampBelowZero(*value);
+        } else {
+            static_assert(std::is_arithmetic_v<M>, "an amount is a number");
+            if (value <= M{}) value = M{};  // also -0, which would print "-0"
+        }
     }
 
     std::vector<Field> fields_;

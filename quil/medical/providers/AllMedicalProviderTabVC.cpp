@@ -26,6 +26,7 @@ AllMedicalProviderTabVC::AllMedicalProviderTabVC() : UIViewController("AllMedica
     declareOutlet("totalResultCountLbl", totalResultCountLbl_);
     declareOutlet("containerView", containerView_);
     declareOutlet("searchTextField", searchTextField_);
+    declareOutlet("searchViewHeight", searchViewHeight_);
     declareOutlet("totalCountLbl", totalCountLbl_);
     declareAction("filterBtn", [this](const std::shared_ptr<UIView>& sender) { filterBtn(sender); });
 }

@@ -71,6 +71,8 @@ public:
     // Shown instead of the table when the first page is empty.
     std::shared_ptr<UIView> containerView() const { return containerView_.lock(); }
     std::shared_ptr<SearchTextField> searchTextField() const { return searchTextField_.lock(); }
+    // The search field's height, from the layout; the screen's code does not change it.
+    std::shared_ptr<NSLayoutConstraint> searchViewHeight() const { return searchViewHeight_.lock(); }
     std::shared_ptr<UILabel> totalCountLbl() const { return totalCountLbl_.lock(); }
 
     // Set by the configurator when the view loads.
@@ -92,6 +94,7 @@ private:
     std::weak_ptr<UILabel> totalResultCountLbl_;
     std::weak_ptr<UIView> containerView_;
     std::weak_ptr<SearchTextField> searchTextField_;
+    std::weak_ptr<NSLayoutConstraint> searchViewHeight_;
     std::weak_ptr<UILabel> totalCountLbl_;
 };
 

@@ -41,6 +41,7 @@ void ProviderPageTabs::embed(UIViewController& page, const std::shared_ptr<UIVie
     if (!shown) return;
     const auto& tabView = tab->view();
     tabView->setFrame(shown->bounds());
+    tabView->setAutoresizingMask(UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight);
     shown->addSubview(tabView);
     page.addChild(tab);
 }

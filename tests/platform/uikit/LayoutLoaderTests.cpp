@@ -1,5 +1,6 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/uikit/LayoutLoader.h"
+#include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NibOwner.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIView.h"
@@ -60,6 +61,7 @@ public:
         declareOutlet("title", title);
         declareOutlet("recorder", recorder);
         declareOutlet("control", control);
+        declareOutlet("titleHeight", titleHeight);
         declareAction("tapped", [this](const std::shared_ptr<UIView>&) { ++taps; });
     }
     std::string ownerClassName() const override { return "TestOwner"; }
@@ -68,6 +70,7 @@ public:
     std::weak_ptr<UIView> title;
     std::weak_ptr<RecordingView> recorder;
     std::weak_ptr<UIControl> control;
+    std::weak_ptr<NSLayoutConstraint> titleHeight;
     int taps = 0;
 };
 
@@ -180,6 +183,32 @@ TEST_F(LayoutLoaderTest, BindsOutletsConnectionsAndActionsToTheOwner) {
     EXPECT_EQ(owner->taps, 1);
 }
 
+TEST_F(LayoutLoaderTest, ConstraintsBelongToTheirViewAndBindToConstraintOutlets) {
+    std::weak_ptr<UIView> titleView;
+    {
+        const auto root = LayoutLoader::loadFromText(R"({"root": {"class": "UIView", "subviews": [
+            {"class": "UIView", "frame": [16, 96, 291, 44], "outlet": "title",
+             "constraints": [{"attribute": "height", "outlet": "titleHeight"}, {"attribute": "spacing", "constant": 8}]}]}})",
+                                                     "Constrained", owner);
+        titleView = owner->title;
+        const auto height = owner->titleHeight.lock();
+        ASSERT_NE(height, nullptr);
+        EXPECT_EQ(height->firstItem(), titleView.lock());
+        EXPECT_EQ(height->attribute(), NSLayoutConstraint::Attribute::height);
+        EXPECT_EQ(height->constant(), 44) << "a height's constant defaults to the view's height";
+        const auto& owned = titleView.lock()->constraints();
+        ASSERT_EQ(owned.size(), 2u);
+        EXPECT_EQ(owned[0], height);
+        EXPECT_EQ(owned[1]->attribute(), NSLayoutConstraint::Attribute::spacing);
+        EXPECT_EQ(owned[1]->constant(), 8);
+
+        height->setConstant(0);
+        EXPECT_EQ(titleView.lock()->frame(), CGRect(16, 96, 291, 0));
+    }
+    EXPECT_TRUE(titleView.expired());
+    EXPECT_TRUE(owner->titleHeight.expired()) << "the outlet is weak: the view owns its constraints";
+}
+
 TEST_F(LayoutLoaderTest, WakesChildrenBeforeParentsAfterEveryOutletIsBound) {
     LayoutLoader::loadFromText(R"({"root": {"class": "RecordingView", "attributes": [["tag", 1]], "subviews": [
         {"class": "RecordingView", "attributes": [["tag", 2]], "subviews": [
@@ -282,6 +311,10 @@ TEST_F(LayoutLoaderDeathTest, StopsWithAClearMessageOnEveryMistakeInALayoutFile)
          R"(class "UIView", key "frame": unreadable value)"},
         {R"({"root": {"class": "UIView", "colour": "#FFFFFF"}})", R"(object: unknown member "colour")"},
         {R"({"class": "TestOwner"})", R"(no "root" object)"},
+        {R"({"root": {"class": "UIView", "constraints": [{"attribute": "width"}]}})",
+         R"(class "UIView", a constraint: unknown attribute "width")"},
+        {R"({"root": {"class": "UIView", "constraints": [{"attribute": "height", "outlet": "title"}]}})",
+         R"(the owner "TestOwner" has no constraint outlet "title")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -73,6 +73,24 @@ TEST_F(RightToLeftTest, MirroredFramesKeepTheirLeadingDistanceUntilCodeSetsThem)
     EXPECT_EQ(icon->frame(), CGRect(5, 15, 40, 40));
 }
 
+TEST_F(RightToLeftTest, AFlexibleViewFollowsItsSuperviewAndItsMirroredSubviewsKeepTheirLeadingDistance) {
+    using enum UIViewAutoresizing;
+    auto container = std::make_shared<UIView>(CGRect(0, 200, 375, 400));
+    const auto tab = LayoutLoader::loadFromText(rowLayout, "Row", nullptr);  // the way a tab is embedded
+    tab->setFrame(container->bounds());
+    tab->setAutoresizingMask(flexibleWidth | flexibleHeight);
+    container->addSubview(tab);
+    const auto icon = tab->subviews()[0];
+    const auto title = tab->subviews()[1];
+    title->setAutoresizingMask(flexibleWidth);
+    icon->setAutoresizingMask(flexibleLeftMargin);  // in a mirrored frame: the margin at the right
+
+    container->setFrame(CGRect(0, 200, 414, 500));
+    EXPECT_EQ(tab->frame(), CGRect(0, 0, 414, 500));
+    EXPECT_EQ(title->frame(), CGRect(48, 20, 294, 30)) << "48 from the left, 72 from the right, as before";
+    EXPECT_EQ(icon->frame(), CGRect(319, 15, 40, 40)) << "the leading margin takes the change: pinned to the left";
+}
+
 // Ten 100 x 50 items in a 375-wide grid: three to a line.
 struct GridCase {
     UIUserInterfaceLayoutDirection direction;

@@ -140,6 +140,42 @@ TEST(UIViewHierarchy, RemovingFromTheSuperviewReleasesTheView) {
     EXPECT_TRUE(parent->subviews().empty());
 }
 
+// Counts the moves the view is told of.
+class MoveCountingView : public UIView {
+public:
+    int moves = 0;
+
+protected:
+    void didMoveToSuperview() override { ++moves; }
+};
+
+TEST(UIViewHierarchy, RemovingAllSubviewsDetachesEachOnceAndReleasesThoseNobodyHolds) {
+    auto parent = std::make_shared<UIView>();
+    auto kept = std::make_shared<MoveCountingView>();
+    std::weak_ptr<UIView> dropped;
+    parent->addSubview(kept);
+    {
+        auto other = std::make_shared<MoveCountingView>();
+        parent->addSubview(other);
+        dropped = other;
+    }
+    parent->addSubview(std::make_shared<UIView>());
+    parent->layoutIfNeeded();
+
+    parent->removeAllSubviews();
+    EXPECT_TRUE(parent->subviews().empty());
+    EXPECT_TRUE(parent->needsLayout());
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(kept->superview(), nullptr);
+    EXPECT_EQ(kept->moves, 2) << "added, then removed";
+
+    auto elsewhere = std::make_shared<UIView>();
+    elsewhere->addSubview(kept);
+    EXPECT_EQ(kept->superview(), elsewhere);
+    parent->removeAllSubviews();  // nothing left: no-op
+    EXPECT_EQ(kept->superview(), elsewhere);
+}
+
 TEST(UIViewHierarchy, AViewCannotBecomeItsOwnAncestor) {
     auto parent = std::make_shared<UIView>();
     auto child = std::make_shared<UIView>();
@@ -216,3 +252,68 @@ TEST(UIViewInput, CanReceiveInputLooksThroughEveryAncestor) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AutoresizingCase {
+    const char* name;
+    UIViewAutoresizing mask;
+    CGRect child;
+    CGSize newSuperviewSize;  // from 300 x 200
+    CGRect resized;
+};
+
+}  // namespace
+
+TEST(UIViewAutoresizingMask, TheSuperviewsChangeIsSharedByTheFlexiblePartsInProportion) {
+    using enum UIViewAutoresizing;
+    const AutoresizingCase cases[] = {
+        {"none keeps the frame", none, CGRect(50, 10, 100, 50), CGSize{600, 260}, CGRect(50, 10, 100, 50)},
+        {"width and height fill", flexibleWidth | flexibleHeight, CGRect(0, 0, 300, 200), CGSize{600, 260},
+         CGRect(0, 0, 600, 260)},
+        {"width and height keep the margins", flexibleWidth | flexibleHeight, CGRect(50, 10, 100, 50),
+         CGSize{600, 260}, CGRect(50, 10, 400, 110)},
+        {"left margin pins the right edge", flexibleLeftMargin, CGRect(50, 10, 100, 50), CGSize{600, 200},
+         CGRect(350, 10, 100, 50)},
+        {"right margin pins the left edge", flexibleRightMargin, CGRect(50, 10, 100, 50), CGSize{600, 200},
+         CGRect(50, 10, 100, 50)},
+        {"both margins in proportion 50 : 150", flexibleLeftMargin | flexibleRightMargin, CGRect(50, 10, 100, 50),
+         CGSize{600, 200}, CGRect(125, 10, 100, 50)},
+        {"width and right margin in proportion 100 : 150", flexibleWidth | flexibleRightMargin,
+         CGRect(50, 10, 100, 50), CGSize{600, 200}, CGRect(50, 10, 220, 50)},
+        {"all three horizontal parts", flexibleLeftMargin | flexibleWidth | flexibleRightMargin,
+         CGRect(50, 10, 100, 50), CGSize{600, 200}, CGRect(100, 10, 200, 50)},
+        {"all three vertical parts", flexibleTopMargin | flexibleHeight | flexibleBottomMargin,
+         CGRect(50, 10, 100, 50), CGSize{300, 260}, CGRect(50, 13, 100, 65)},
+        {"zero-length margins share evenly", flexibleLeftMargin | flexibleRightMargin, CGRect(0, 0, 300, 200),
+         CGSize{600, 200}, CGRect(150, 0, 300, 200)},
+        {"a shrinking width stops at zero", flexibleWidth, CGRect(50, 10, 100, 50), CGSize{100, 200},
+         CGRect(50, 10, 0, 50)},
+    };
+    for (const auto& c : cases) {
+        auto superview = std::make_shared<UIView>(CGRect(0, 0, 300, 200));
+        auto child = std::make_shared<UIView>(c.child);
+        child->setAutoresizingMask(c.mask);
+        superview->addSubview(child);
+        superview->setFrame(CGRect(0, 0, c.newSuperviewSize.width, c.newSuperviewSize.height));
+        EXPECT_EQ(child->frame(), c.resized) << c.name;
+    }
+}
+
+TEST(UIViewAutoresizingMask, AResizedViewResizesItsOwnFlexibleSubviewsAndMovingAloneResizesNothing) {
+    using enum UIViewAutoresizing;
+    auto container = std::make_shared<UIView>(CGRect(0, 100, 375, 400));
+    auto tab = std::make_shared<UIView>(container->bounds());
+    tab->setAutoresizingMask(flexibleWidth | flexibleHeight);
+    auto footer = std::make_shared<UIView>(CGRect(0, 350, 375, 50));
+    footer->setAutoresizingMask(flexibleWidth | flexibleTopMargin);
+    container->addSubview(tab);
+    tab->addSubview(footer);
+
+    container->setFrame(CGRect(0, 80, 414, 500));
+    EXPECT_EQ(tab->frame(), CGRect(0, 0, 414, 500));
+    EXPECT_EQ(footer->frame(), CGRect(0, 450, 414, 50)) << "the footer stays at the bottom, full width";
+
+    container->setFrame(CGRect(20, 0, 414, 500));
+    EXPECT_EQ(tab->frame(), CGRect(0, 0, 414, 500));
+}

@@ -126,6 +126,51 @@ TEST_F(ImageSlideshowTest, NewInputsReplaceTheSlidesAndReleasingTheSlideshowStop
     EXPECT_EQ(RemoteImageLoader::loadsInFlight(), 0u);
 }
 
+// The slides that have an image view, by index.
+std::vector<std::size_t> shownSlides(const ImageSlideshow& slideshow) {
+    std::vector<std::size_t> shown;
+    const auto& items = slideshow.slideshowItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]) shown.push_back(i);
+    return shown;
+}
+
+TEST_F(ImageSlideshowTest, AThousandSlidesLoadOnlyThePageShownAndItsNeighboursAlsoFullScreen) {
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 1000; ++i) addresses.push_back(asset("uploads/categories/gym.png?slide=" + std::to_string(i)));
+    RemoteImageLoader::clearCache();
+    server_->clearRequests();
+    auto loadsEnd = [] {
+        return RunLoop::main().runUntil([] { return RemoteImageLoader::loadsInFlight() == 0; }, std::chrono::seconds(20));
+    };
+    auto screen = std::make_shared<SlideshowScreen>();
+    screen->view()->addSubview(screen->slideshow);
+    const auto& slideshow = screen->slideshow;
+
+    slideshow->setImageInputs(sourcesFor(addresses));
+    ASSERT_TRUE(loadsEnd());
+    EXPECT_EQ(slideshow->numberOfPages(), 1000);
+    EXPECT_EQ(shownSlides(*slideshow), (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(server_->assetRequests().size(), 2u);
+
+    slideshow->simulateSwipe(true);
+    slideshow->simulateSwipe(true);
+    ASSERT_TRUE(loadsEnd());
+    EXPECT_EQ(shownSlides(*slideshow), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(slideshow->subviews().size(), 3u) << "the slides left behind are released";
+    EXPECT_TRUE(slideshow->slideshowItems()[2]->image());
+    EXPECT_EQ(slideshow->slideshowItems()[3]->frame(), CGRect(300, 0, 300, 200));
+    EXPECT_EQ(server_->assetRequests().size(), 4u) << "pages 2 and 3 are new";
+
+    auto viewer = slideshow->presentFullScreenController(*screen);
+    viewer->loadViewIfNeeded();
+    ASSERT_TRUE(loadsEnd());
+    EXPECT_EQ(viewer->slideshow()->currentPage(), 2);
+    EXPECT_EQ(shownSlides(*viewer->slideshow()), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_LE(server_->assetRequests().size(), 7u) << "at most the viewer's three pages again";
+    screen->dismiss(false);
+}
+
 TEST(ImageSlideshow, PagesMoveBySwipesWithinTheSlidesAndOnlySwipesReportThem) {
     auto slideshow = std::make_shared<ImageSlideshow>(CGRect(0, 0, 300, 200));
     slideshow->setImageInputs(stillSources(3));

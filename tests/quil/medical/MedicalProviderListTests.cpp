@@ -6,6 +6,7 @@
 #include "quil/medical/providers/AllMedicalProviderTabVC.h"
 #include "quil/medical/providers/AllMedicalProvidersPresenter.h"
 
+#include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/widgets/SkeletonView.h"
 
@@ -136,6 +137,28 @@ TEST_F(MedicalProviderListTests, APictureThatCannotLoadShowsTheAvatarOfItsType) 
         ASSERT_TRUE(runUntil([&] { return picture.lock()->image() != nullptr; })) << index;
         EXPECT_EQ(imageName(picture), expected[static_cast<std::size_t>(index)]) << index;
     }
+}
+
+TEST_F(MedicalProviderListTests, ANegativeStartingPriceShowsAsZeroAndTheRestAsSent) {
+    server.scriptNextReply(providersPath, ScriptedReply::reply(200, R"({"status": true, "totalPages": 1, "data": [
+        {"startFrom": -100000, "id": "a", "name": "Dr. Minus", "rate": 4},
+        {"startFrom": 2500, "id": "b", "name": "Dr. Plus", "rate": 3}]})"));
+    openLoaded();
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(texts(0).price, "0EGP/Month");
+    EXPECT_EQ(texts(0).name, "Dr. Minus");
+    EXPECT_EQ(texts(0).rate, "4.0");
+    EXPECT_EQ(texts(1).price, "2,500EGP/Month");
+}
+
+TEST_F(MedicalProviderListTests, TheLayoutSizesTheSearchFieldThroughTheSearchViewHeightOutlet) {
+    open();
+    const auto height = vc->searchViewHeight();
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->firstItem(), vc->searchTextField());
+    EXPECT_EQ(height->attribute(), NSLayoutConstraint::Attribute::height);
+    EXPECT_EQ(height->constant(), 44);
+    EXPECT_EQ(vc->searchTextField()->frame().height(), 44);
 }
 
 TEST_F(MedicalProviderListTests, PagesToTheEndAndAsksNoFurther) {

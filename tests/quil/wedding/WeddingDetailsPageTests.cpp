@@ -111,13 +111,22 @@ TEST_F(WeddingDetailsPageTests, TheSlideshowShowsEveryImageAndOpensFullScreenOnA
         << "two slashes after the asset host; a path with a space percent-encoded";
     EXPECT_EQ(page->sliderImgArr.size(), 4u);
     EXPECT_EQ(slideshow->contentScaleMode(), UIViewContentMode::scaleAspectFill);
-    // Each slide is asked of the asset server as written, the extra slash included.
-    drainRequestsAndImages();
-    auto asked = server.assetRequests();
-    std::sort(asked.begin(), asked.end());
-    EXPECT_EQ(asked, (std::vector<std::string>{"/samples/with%20space.png", "/uploads/wedding/cake.png",
-                                               "/uploads/wedding/hall.png", "/uploads/wedding/music.png",
-                                               "uploads/wedding/hall.png"}))
+    // Each slide is asked of the asset server as written, the extra slash included, when its page
+    // or a neighbour is shown.
+    auto asked = [&] {
+        drainRequestsAndImages();
+        auto paths = server.assetRequests();
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    };
+    EXPECT_EQ(asked(), (std::vector<std::string>{"/samples/with%20space.png", "/uploads/wedding/hall.png",
+                                                 "uploads/wedding/hall.png"}))
+        << "the first slide, its neighbour and the logo";
+    slideshow->simulateSwipe(true);
+    slideshow->simulateSwipe(true);
+    EXPECT_EQ(asked(), (std::vector<std::string>{"/samples/with%20space.png", "/uploads/wedding/cake.png",
+                                                 "/uploads/wedding/hall.png", "/uploads/wedding/music.png",
+                                                 "uploads/wedding/hall.png"}))
         << "the four slides and the logo";
     slideshow->simulateTap();
     auto viewer = std::dynamic_pointer_cast<quil_platform::FullScreenSlideshowViewController>(page->presentedViewController());

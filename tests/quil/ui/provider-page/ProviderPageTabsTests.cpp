@@ -65,6 +65,31 @@ TEST_F(ProviderPageEmbedding, ShowsOneContainerAndLaysEachNewTabOverTheEarlierOn
     EXPECT_EQ(page->children()[1], newer);
 }
 
+TEST_F(ProviderPageEmbedding, AnEmbeddedTabFollowsItsContainersSizeInBothDirections) {
+    struct Case {
+        const char* direction;
+        bool mirrored;  // the tab's row as a right-to-left layout file places it
+        CGRect rowBefore;
+        CGRect rowAfter;
+    };
+    const Case cases[] = {{"left to right", false, CGRect(16, 0, 100, 44), CGRect(16, 0, 100, 44)},
+                          {"right to left", true, CGRect(259, 0, 100, 44), CGRect(298, 0, 100, 44)}};
+    for (const auto& c : cases) {
+        auto tab = std::make_shared<UIViewController>();
+        tab->view()->setFrame(CGRect(0, 0, 375, 812));
+        auto row = std::make_shared<UIView>(CGRect(16, 0, 100, 44));
+        if (c.mirrored) row->setMirroredFrame(row->frame(), 375);
+        tab->view()->addSubview(row);
+        first->setFrame(CGRect(0, 200, 375, 400));
+        ProviderPageTabs::embed(*page, tab, {&firstSlot, &secondSlot}, firstSlot);
+        EXPECT_EQ(row->frame(), c.rowBefore) << c.direction;
+
+        first->setFrame(CGRect(0, 150, 414, 450));  // a larger screen, or the header shrinks
+        EXPECT_EQ(tab->view()->frame(), CGRect(0, 0, 414, 450)) << c.direction;
+        EXPECT_EQ(row->frame(), c.rowAfter) << c.direction << ": the row keeps its leading distance";
+    }
+}
+
 TEST_F(ProviderPageEmbedding, AGoneContainerEmbedsNothing) {
     std::weak_ptr<UIView> gone;
     {
