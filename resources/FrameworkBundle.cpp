@@ -1,7 +1,6 @@
 #include "resources/FrameworkBundle.h"
 
 #include "platform/foundation/Bundle.h"
-#include "quil/core/PlatformNames.h"
 
 #include <map>
 #include <string>
@@ -11,8 +10,9 @@ namespace quil {
 // Generated from resources/layouts at build time.
 std::map<std::string, std::string> embeddedResourceFiles();
 
-std::shared_ptr<Bundle> frameworkBundle() {
-    static const std::shared_ptr<Bundle> bundle = Bundle::inMemory("QuilFrameWork", embeddedResourceFiles());
+std::shared_ptr<quil_platform::Bundle> frameworkBundle() {
+    static const std::shared_ptr<quil_platform::Bundle> bundle =
+        quil_platform::Bundle::inMemory("QuilFrameWork", embeddedResourceFiles());
     return bundle;
 }
 

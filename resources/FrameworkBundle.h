@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "quil/core/PlatformNames.h"
-
 namespace quil_platform {
 class Bundle;
 }  // namespace quil_platform
@@ -11,7 +9,8 @@ class Bundle;
 namespace quil {
 
 // The library's own bundle ("QuilFrameWork"): the layout files of its screens and cells, compiled
-// in, under "layouts/<Name>.json". The same object on every call.
-std::shared_ptr<Bundle> frameworkBundle();
+// in, under "layouts/<Name>.json". The same object on every call. It names the platform's bundle
+// directly: the resources sit below the library's code and know nothing of it.
+std::shared_ptr<quil_platform::Bundle> frameworkBundle();
 
 }  // namespace quil

@@ -2,6 +2,7 @@
 
 #include "quil/car/brands-tab/HeaderBrandsCell.h"
 #include "quil/car/services-tab/CarServiceTagCell.h"
+#include "quil/core/ElementAt.h"
 #include "resources/FrameworkBundle.h"
 
 #include "platform/uikit/ProgrammingError.h"
@@ -32,8 +33,7 @@ void CarBrandsViewController::viewDidLoad() {
 }
 
 const BrandType* CarBrandsViewController::groupAt(int section) const {
-    if (!brandType || section < 0 || static_cast<std::size_t>(section) >= brandType->size()) return nullptr;
-    return &(*brandType)[static_cast<std::size_t>(section)];
+    return elementAt(brandType, section);
 }
 
 int CarBrandsViewController::numberOfSections(UICollectionView&) {
@@ -51,9 +51,8 @@ std::shared_ptr<UICollectionViewCell> CarBrandsViewController::cellForItemAt(UIC
         collectionView.dequeueReusableCell(CarServiceTagCell::cellIdentifier, indexPath));
     if (!cell) return std::make_shared<UICollectionViewCell>();
     const BrandType* group = groupAt(indexPath.section);
-    const auto row = static_cast<std::size_t>(indexPath.row());
-    if (auto label = cell->nameLbl.lock(); label && group && group->brands && row < group->brands->size())
-        label->setText((*group->brands)[row]);
+    const std::string* brand = group ? elementAt(group->brands, indexPath.row()) : nullptr;
+    if (auto label = cell->nameLbl.lock(); label && brand) label->setText(*brand);
     return cell;
 }
 

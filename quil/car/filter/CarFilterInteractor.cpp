@@ -2,6 +2,7 @@
 
 #include "quil/car/filter/CarFilterInteractorOutputProtocol.h"
 #include "quil/core/APICLient.h"
+#include "quil/core/ReplyToOutput.h"
 
 namespace quil {
 
@@ -12,15 +13,10 @@ void CarFilterInteractor::viewDidLoad(const std::shared_ptr<CarFilterInteractorO
 void CarFilterInteractor::stopRequests() { APICLient().stopRequestsOf(shared_from_this()); }
 
 void CarFilterInteractor::getPreFilter(int catId) {
-    std::weak_ptr<CarFilterInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<CarFilterModel>({{"MainCategoryId", catId}}, APIRouter::preCarServices(),
-                                             weakSelf, [weakSelf](Result<CarFilterModel> result) {
-                                                 // A module that is gone drops its late reply.
-                                                 auto self = weakSelf.lock();
-                                                 if (!self) return;
-                                                 if (auto output = self->presenter_.lock())
-                                                     output->preCarService(std::move(result));
-                                             });
+    APICLient().executeQuery<CarFilterModel>(
+        {{"MainCategoryId", catId}}, APIRouter::preCarServices(), weak_from_this(),
+        replyToOutput<CarFilterModel>(weak_from_this(), &CarFilterInteractor::presenter_,
+                                      &CarFilterInteractorOutputProtocol::preCarService));
 }
 
 }  // namespace quil

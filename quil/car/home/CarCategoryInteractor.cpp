@@ -1,6 +1,7 @@
 #include "quil/car/home/CarCategoryInteractor.h"
 
 #include "quil/car/home/CarCategoryInteractorOutputProtocol.h"
+#include "quil/core/ReplyToOutput.h"
 #include "quil/ui/paging/PagingState.h"
 
 #include <utility>
@@ -16,15 +17,10 @@ void CarCategoryInteractor::viewDidLoad(const std::shared_ptr<CarCategoryInterac
 void CarCategoryInteractor::getCarCategories(int currentPage, int catId) {
     const Parameters params{
         {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}, {"MainCategoryId", catId}};
-    std::weak_ptr<CarCategoryInteractor> weakSelf = weak_from_this();
-    client->executeQuery<CarProviderModel>(params, APIRouter::getCarServiceCategories(),
-                                          weakSelf, [weakSelf](Result<CarProviderModel> result) {
-                                              // A module that is gone drops its late reply.
-                                              auto self = weakSelf.lock();
-                                              if (!self) return;
-                                              if (auto output = self->presenter_.lock())
-                                                  output->categories(std::move(result));
-                                          });
+    client->executeQuery<CarProviderModel>(
+        params, APIRouter::getCarServiceCategories(), weak_from_this(),
+        replyToOutput<CarProviderModel>(weak_from_this(), &CarCategoryInteractor::presenter_,
+                                        &CarCategoryInteractorOutputProtocol::categories));
 }
 
 }  // namespace quil

@@ -2,6 +2,7 @@
 
 #include "quil/car/provider-list/CarProvidersListInteractorOutputProtocol.h"
 #include "quil/core/APICLient.h"
+#include "quil/core/ReplyToOutput.h"
 #include "quil/ui/paging/PagingState.h"
 
 namespace quil {
@@ -32,13 +33,10 @@ void CarProvidersListInteractor::filter(int currentPage, const CarFilterIds& ids
 void CarProvidersListInteractor::carServices(const Parameters& params) { send(params, APIRouter::carServices()); }
 
 void CarProvidersListInteractor::send(const Parameters& params, const APIRouter& endpoint) {
-    std::weak_ptr<CarProvidersListInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<CarProviderListModel>(params, endpoint, weakSelf, [weakSelf](Result<CarProviderListModel> result) {
-        // A module that is gone drops its late reply.
-        auto self = weakSelf.lock();
-        if (!self) return;
-        if (auto output = self->presenter_.lock()) output->carServiceProviders(std::move(result));
-    });
+    APICLient().executeQuery<CarProviderListModel>(
+        params, endpoint, weak_from_this(),
+        replyToOutput<CarProviderListModel>(weak_from_this(), &CarProvidersListInteractor::presenter_,
+                                            &CarProvidersListInteractorOutputProtocol::carServiceProviders));
 }
 
 }  // namespace quil

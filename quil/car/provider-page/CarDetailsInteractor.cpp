@@ -1,6 +1,7 @@
 #include "quil/car/provider-page/CarDetailsInteractor.h"
 
 #include "quil/car/provider-page/CarDetailsInteractorOutputProtocol.h"
+#include "quil/core/ReplyToOutput.h"
 
 namespace quil {
 
@@ -11,13 +12,10 @@ void CarDetailsInteractor::viewDidLoad(const std::shared_ptr<CarDetailsInteracto
 }
 
 void CarDetailsInteractor::getCarDetails(const std::string& id) {
-    std::weak_ptr<CarDetailsInteractor> weakSelf = weak_from_this();
-    client.executeQuery<CarDetailsModel>({}, APIRouter::getCarDetails(id), weakSelf, [weakSelf](Result<CarDetailsModel> result) {
-        // A page that is gone drops its late reply.
-        auto self = weakSelf.lock();
-        if (!self) return;
-        if (auto output = self->presenter_.lock()) output->carDetails(std::move(result));
-    });
+    client.executeQuery<CarDetailsModel>(
+        {}, APIRouter::getCarDetails(id), weak_from_this(),
+        replyToOutput<CarDetailsModel>(weak_from_this(), &CarDetailsInteractor::presenter_,
+                                       &CarDetailsInteractorOutputProtocol::carDetails));
 }
 
 }  // namespace quil

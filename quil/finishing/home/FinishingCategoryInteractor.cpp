@@ -1,5 +1,6 @@
 #include "quil/finishing/home/FinishingCategoryInteractor.h"
 
+#include "quil/core/ReplyToOutput.h"
 #include "quil/finishing/home/FinishingCategoryInteractorOutputProtocol.h"
 #include "quil/ui/paging/PagingState.h"
 
@@ -17,15 +18,10 @@ void FinishingCategoryInteractor::viewDidLoad(
 
 void FinishingCategoryInteractor::getFinishingCategories(int currentPage) {
     const Parameters params{{"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
-    std::weak_ptr<FinishingCategoryInteractor> weakSelf = weak_from_this();
-    client->executeQuery<FinishingCategoriesModel>(params, APIRouter::getFinishingCategories(), weakSelf,
-                                                   [weakSelf](Result<FinishingCategoriesModel> result) {
-                                                       // A module that is gone drops its late reply.
-                                                       auto self = weakSelf.lock();
-                                                       if (!self) return;
-                                                       if (auto output = self->presenter_.lock())
-                                                           output->categories(std::move(result));
-                                                   });
+    client->executeQuery<FinishingCategoriesModel>(
+        params, APIRouter::getFinishingCategories(), weak_from_this(),
+        replyToOutput<FinishingCategoriesModel>(weak_from_this(), &FinishingCategoryInteractor::presenter_,
+                                                &FinishingCategoryInteractorOutputProtocol::categories));
 }
 
 }  // namespace quil

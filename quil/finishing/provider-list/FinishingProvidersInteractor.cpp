@@ -1,6 +1,7 @@
 #include "quil/finishing/provider-list/FinishingProvidersInteractor.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/ReplyToOutput.h"
 #include "quil/finishing/provider-list/FinishingProviderInteractorOutputProtocol.h"
 #include "quil/ui/paging/PagingState.h"
 
@@ -24,15 +25,11 @@ void FinishingProvidersInteractor::search(const std::string& for_, int currentPa
 }
 
 void FinishingProvidersInteractor::getFinishingServiceProviders(const Parameters& params) {
-    std::weak_ptr<FinishingProvidersInteractor> weakSelf = weak_from_this();
     APICLient().executeQuery<FinishingProvidersListModel>(
-        params, APIRouter::getFinishingServiceProvidersByCategoryId(), weakSelf,
-        [weakSelf](Result<FinishingProvidersListModel> result) {
-            // A module that is gone drops its late reply.
-            auto self = weakSelf.lock();
-            if (!self) return;
-            if (auto output = self->presenter_.lock()) output->finishingServiceProviders(std::move(result));
-        });
+        params, APIRouter::getFinishingServiceProvidersByCategoryId(), weak_from_this(),
+        replyToOutput<FinishingProvidersListModel>(
+            weak_from_this(), &FinishingProvidersInteractor::presenter_,
+            &FinishingProviderInteractorOutputProtocol::finishingServiceProviders));
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/finishing/provider-page/FinishingDetailsInteractor.h"
 
+#include "quil/core/ReplyToOutput.h"
 #include "quil/finishing/provider-page/FinishingDetailsInteractorOutputProtocol.h"
 
 namespace quil {
@@ -11,14 +12,10 @@ void FinishingDetailsInteractor::viewDidLoad(const std::shared_ptr<FinishingDeta
 }
 
 void FinishingDetailsInteractor::getFinishingDetails(const std::string& id) {
-    std::weak_ptr<FinishingDetailsInteractor> weakSelf = weak_from_this();
     client.executeQuery<FinishingDetailsModel>(
-        {}, APIRouter::getFinishingDetails(id), weakSelf, [weakSelf](Result<FinishingDetailsModel> result) {
-            // A page that is gone drops its late reply.
-            auto self = weakSelf.lock();
-            if (!self) return;
-            if (auto output = self->presenter_.lock()) output->finishingDetails(std::move(result));
-        });
+        {}, APIRouter::getFinishingDetails(id), weak_from_this(),
+        replyToOutput<FinishingDetailsModel>(weak_from_this(), &FinishingDetailsInteractor::presenter_,
+                                             &FinishingDetailsInteractorOutputProtocol::finishingDetails));
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/home/categories/CategoriesPresenter.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/home/categories/CategoriesInteractorProtocol.h"
 #include "quil/home/categories/CategoriesRouterProtocol.h"
 #include "quil/home/categories/CategoriesViewProtocol.h"
@@ -32,9 +33,7 @@ std::optional<int> CategoriesPresenter::serviceCount() const {
 }
 
 void CategoriesPresenter::configureCell(CategoriesCellProtocol& cell, int at) {
-    const Categories* category = nullptr;
-    if (categories_ && at >= 0 && static_cast<std::size_t>(at) < categories_->size())
-        category = &(*categories_)[static_cast<std::size_t>(at)];
+    const Categories* category = elementAt(categories_, at);
     cell.setServiceImage(category ? category->image.value_or("") : std::string());
     cell.setServiceName(category ? category->name : std::string());
 }

@@ -1,6 +1,7 @@
 #include "quil/home/home/HomeInteractor.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/ReplyToOutput.h"
 #include "quil/home/home/HomeInteractorOutputProtocol.h"
 
 namespace quil {
@@ -14,13 +15,10 @@ void HomeInteractor::viewDidLoad(const std::shared_ptr<HomeInteractorOutputProto
 
 void HomeInteractor::getServices(const std::string& clientId, const std::string& deviceId) {
     const Parameters params{{"ClientId", clientId}, {"deviceId", deviceId}};
-    std::weak_ptr<HomeInteractor> weakSelf = weak_from_this();
-    client_->executeQuery<AuthenticationModel>(params, APIRouter::SDKAuth(), weakSelf, [weakSelf](Result<AuthenticationModel> result) {
-        // A module that is gone drops its late reply.
-        auto self = weakSelf.lock();
-        if (!self) return;
-        if (auto presenter = self->presenter_.lock()) presenter->services(std::move(result));
-    });
+    client_->executeQuery<AuthenticationModel>(
+        params, APIRouter::SDKAuth(), weak_from_this(),
+        replyToOutput<AuthenticationModel>(weak_from_this(), &HomeInteractor::presenter_,
+                                           &HomeInteractorOutputProtocol::services));
 }
 
 }  // namespace quil

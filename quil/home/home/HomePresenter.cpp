@@ -1,5 +1,6 @@
 #include "quil/home/home/HomePresenter.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/core/PlatformNames.h"
 #include "quil/home/home/HomeInteractorProtocol.h"
 #include "quil/home/home/HomeRouterProtocol.h"
@@ -54,8 +55,8 @@ std::optional<int> HomePresenter::modulesCount() const {
 }
 
 std::optional<QUILModulesEnum> HomePresenter::moduleAt(int row) const {
-    if (!modules_ || row < 0 || static_cast<std::size_t>(row) >= modules_->size()) return std::nullopt;
-    return (*modules_)[static_cast<std::size_t>(row)];
+    const QUILModulesEnum* module = elementAt(modules_, row);
+    return module ? std::optional(*module) : std::nullopt;
 }
 
 void HomePresenter::configureCell(HomeCellProtocol& cell, int at) {

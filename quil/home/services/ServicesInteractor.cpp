@@ -1,6 +1,7 @@
 #include "quil/home/services/ServicesInteractor.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/ReplyToOutput.h"
 #include "quil/home/services/ServicesInteractorOutputProtocol.h"
 
 namespace quil {
@@ -10,13 +11,10 @@ void ServicesInteractor::viewDidLoad(const std::shared_ptr<ServicesInteractorOut
 }
 
 void ServicesInteractor::getServices() {
-    std::weak_ptr<ServicesInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<ServicesModel>({}, APIRouter::getServices(), weakSelf, [weakSelf](Result<ServicesModel> result) {
-        // A module that is gone drops its late reply.
-        auto self = weakSelf.lock();
-        if (!self) return;
-        if (auto presenter = self->presenter_.lock()) presenter->services(std::move(result));
-    });
+    APICLient().executeQuery<ServicesModel>(
+        {}, APIRouter::getServices(), weak_from_this(),
+        replyToOutput<ServicesModel>(weak_from_this(), &ServicesInteractor::presenter_,
+                                     &ServicesInteractorOutputProtocol::services));
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/home/services/ServicesPresenter.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/home/services/ServicesInteractorProtocol.h"
 #include "quil/home/services/ServicesRouterProtocol.h"
 #include "quil/home/services/ServicesViewProtocol.h"
@@ -36,8 +37,7 @@ std::optional<int> ServicesPresenter::serviceCount() const {
 }
 
 const Services* ServicesPresenter::serviceAt(int row) const {
-    if (!services_ || row < 0 || static_cast<std::size_t>(row) >= services_->size()) return nullptr;
-    return &(*services_)[static_cast<std::size_t>(row)];
+    return elementAt(services_, row);
 }
 
 void ServicesPresenter::configureCell(ServiceCellProtocol& cell, int at) {

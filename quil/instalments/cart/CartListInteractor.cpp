@@ -2,6 +2,7 @@
 
 #include "platform/foundation/UUID.h"
 #include "quil/core/APICLient.h"
+#include "quil/core/ReplyToOutput.h"
 #include "quil/instalments/cart/CartListInteractorOutputProtocol.h"
 
 namespace quil {
@@ -12,12 +13,10 @@ void CartListInteractor::viewDidLoad(const std::weak_ptr<CartListInteractorOutpu
 
 void CartListInteractor::getCartList(const std::string& id) {
     const Parameters params{{"cartUID", id}};
-    std::weak_ptr<CartListInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<CartListModel>(params, APIRouter::getMyCart(), weakSelf, [weakSelf](Result<CartListModel> result) {
-        auto self = weakSelf.lock();
-        if (!self) return;
-        if (auto output = self->presenter_.lock()) output->services(result);
-    });
+    APICLient().executeQuery<CartListModel>(
+        params, APIRouter::getMyCart(), weak_from_this(),
+        replyToOutput<CartListModel>(weak_from_this(), &CartListInteractor::presenter_,
+                                     &CartListInteractorOutputProtocol::services));
 }
 
 void CartListInteractor::getCartList() { getCartList(UUID().uuidString()); }

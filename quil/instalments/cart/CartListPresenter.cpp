@@ -1,5 +1,6 @@
 #include "quil/instalments/cart/CartListPresenter.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/core/localization/Localized.h"
 #include "quil/instalments/cart/CartCellProtocol.h"
 
@@ -33,8 +34,8 @@ std::optional<int> CartListPresenter::cartsCount() {
 void CartListPresenter::configureCell(CartCellProtocol& cell, int at) {
     // Outside the loaded items every number is 0 and every text empty.
     static const Cart none;
-    const bool inRange = carts && at >= 0 && static_cast<std::size_t>(at) < carts->size();
-    const Cart& item = inRange ? (*carts)[static_cast<std::size_t>(at)] : none;
+    const Cart* found = elementAt(carts, at);
+    const Cart& item = found ? *found : none;
     cell.setPrice(priceLine(item.monthlyInstallment, item.installmentMonths));
     cell.setTitle(item.title.value_or(""));
     cell.setSubTitle(item.subTitle.value_or(""));

@@ -1,6 +1,7 @@
 #include "quil/instalments/package-details/PackageDetialsInteractor.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/ReplyToOutput.h"
 #include "quil/instalments/package-details/PackageDetialsInteractorOutputProtocol.h"
 
 namespace quil {
@@ -10,13 +11,10 @@ void PackageDetialsInteractor::viewDidLoad(const std::weak_ptr<PackageDetialsInt
 }
 
 void PackageDetialsInteractor::getPackageDetails(const std::string& id) {
-    std::weak_ptr<PackageDetialsInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<PackageModel>({}, APIRouter::getFinishingPackageDetails(id),
-                                           weakSelf, [weakSelf](Result<PackageModel> result) {
-                                               auto self = weakSelf.lock();
-                                               if (!self) return;
-                                               if (auto output = self->presenter_.lock()) output->details(result);
-                                           });
+    APICLient().executeQuery<PackageModel>(
+        {}, APIRouter::getFinishingPackageDetails(id), weak_from_this(),
+        replyToOutput<PackageModel>(weak_from_this(), &PackageDetialsInteractor::presenter_,
+                                    &PackageDetialsInteractorOutputProtocol::details));
 }
 
 }  // namespace quil

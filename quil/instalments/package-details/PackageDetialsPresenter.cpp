@@ -1,5 +1,6 @@
 #include "quil/instalments/package-details/PackageDetialsPresenter.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/core/NumberText.h"
 #include "quil/instalments/package-details/PackageDetialsCellProtocol.h"
 
@@ -44,8 +45,8 @@ void PackageDetialsPresenter::configureCell(PackageDetialsCellProtocol& cell, in
     // Outside the list the cell is emptied; a category without items empties the details too, so
     // a reused cell never shows another category's items.
     static const PackageCategories none;
-    const bool inRange = categories && index >= 0 && static_cast<std::size_t>(index) < categories->size();
-    const PackageCategories& category = inRange ? (*categories)[static_cast<std::size_t>(index)] : none;
+    const PackageCategories* found = elementAt(categories, index);
+    const PackageCategories& category = found ? *found : none;
     cell.setTitle(category.name.value_or(""));
     cell.setDetails(category.items ? bulletedItems(*category.items) : "");
 }

@@ -1,5 +1,6 @@
 #include "quil/instalments/plans/PlanCalculatorTab.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/core/NumberText.h"
 #include "quil/instalments/plans/InstallmentsViewModel.h"
 #include "quil/instalments/plans/SelectedPlanFee.h"
@@ -123,9 +124,8 @@ std::shared_ptr<UICollectionViewCell> PlanCalculatorTab::planCell(UICollectionVi
     auto cell = std::dynamic_pointer_cast<SubCatCollectionCell>(
         collectionView.dequeueReusableCell(SubCatCollectionCell::cellIdentifier, indexPath));
     if (!cell) return std::make_shared<UICollectionViewCell>();
-    const auto row = static_cast<std::size_t>(indexPath.row());
-    if (installmentPlans && row < installmentPlans->size())
-        cell->configureCellNEW(totalCostVal, downpaymentValue, (*installmentPlans)[row]);
+    if (const auto* plan = elementAt(installmentPlans, indexPath.row()))
+        cell->configureCellNEW(totalCostVal, downpaymentValue, *plan);
     cell->selected(indexPath == selectedCell);
     return cell;
 }

@@ -1,5 +1,6 @@
 #include "quil/instalments/plans/SelectedPlanFee.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/core/PlatformNames.h"
 #include "quil/instalments/plans/InstallmentCalculationsNEW.h"
 
@@ -12,9 +13,9 @@ namespace quil {
 std::optional<std::string> SelectedPlanFee::text(double totalCost, double downPayment,
                                                  const std::optional<std::vector<InstallmentValuesType>>& plans,
                                                  int selectedRow) {
-    if (!plans || selectedRow < 0 || static_cast<std::size_t>(selectedRow) >= plans->size()) return std::nullopt;
-    return InstallmentCalculationsNEW(totalCost, downPayment, (*plans)[static_cast<std::size_t>(selectedRow)])
-        .applyAdminEquation();
+    const InstallmentValuesType* plan = elementAt(plans, selectedRow);
+    if (!plan) return std::nullopt;
+    return InstallmentCalculationsNEW(totalCost, downPayment, *plan).applyAdminEquation();
 }
 
 void SelectedPlanFee::update(const std::shared_ptr<UILabel>& adminFeesLbl, double totalCost, double downPayment,

@@ -1,5 +1,6 @@
 #include "quil/medical/operations/AllOperationPresenter.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/medical/MonthlyPrice.h"
 #include "quil/medical/operations/AllOperationCellProtocol.h"
 #include "quil/medical/operations/AllOperationInteractorProtocol.h"
@@ -24,7 +25,10 @@ std::shared_ptr<AllOperationPresenter> AllOperationPresenter::make(
 AllOperationPresenter::AllOperationPresenter(const std::shared_ptr<AllOperationViewProtocol>& view,
                                              std::shared_ptr<AllOperationRouterProtocol> router,
                                              std::shared_ptr<AllOperationInteractorProtocol> interactor)
-    : view_(view), router_(std::move(router)), interactor_(std::move(interactor)) {}
+    : view_(view), router_(std::move(router)), interactor_(std::move(interactor)) {
+    // A further page that adds nothing still reaches the screen, as an empty insertion.
+    insertsEmptyPages = true;
+}
 
 void AllOperationPresenter::viewDidLoad() {
     if (auto view = view_.lock()) view->initalSetup();
@@ -34,7 +38,8 @@ void AllOperationPresenter::viewDidLoad() {
 int AllOperationPresenter::serviceCount() const { return static_cast<int>(allOperations.size()); }
 
 void AllOperationPresenter::configureCell(AllOperationCellProtocol& cell, int at) {
-    if (at < 0 || static_cast<std::size_t>(at) >= allOperations.size()) {
+    const medical::SubCategory* found = elementAt(allOperations, at);
+    if (!found) {
         cell.categoryName("");
         cell.operationName("");
         cell.operationImage("");
@@ -43,7 +48,7 @@ void AllOperationPresenter::configureCell(AllOperationCellProtocol& cell, int at
         cell.isFav(false);
         return;
     }
-    const medical::SubCategory& operation = allOperations[static_cast<std::size_t>(at)];
+    const medical::SubCategory& operation = *found;
     cell.categoryName(operation.categoryName);
     cell.operationName(operation.operationName);
     cell.operationImage(operation.owner.imageUrl);

@@ -1,5 +1,6 @@
 #include "quil/medical/providers/AllMedicalProvidersInteractor.h"
 
+#include "quil/core/ReplyToOutput.h"
 #include "quil/medical/providers/AllMedicalProvidersInteractorOutputProtocol.h"
 #include "quil/ui/paging/PagingState.h"
 
@@ -16,15 +17,10 @@ void AllMedicalProvidersInteractor::viewDidLoad(
 
 void AllMedicalProvidersInteractor::getAllMedicalProviders(int catId, int currentPage) {
     const Parameters params{{"categoryId", catId}, {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
-    std::weak_ptr<AllMedicalProvidersInteractor> weakSelf = weak_from_this();
-    client_.executeQuery<CatMedicalProviderModel>({}, APIRouter::SearchMedicalProviderListAutoComplete(params), weakSelf,
-                                                 [weakSelf](Result<CatMedicalProviderModel> result) {
-                                                     // A module that is gone drops its late reply.
-                                                     auto self = weakSelf.lock();
-                                                     if (!self) return;
-                                                     if (auto output = self->presenter_.lock())
-                                                         output->allMedicalProviders(std::move(result));
-                                                 });
+    client_.executeQuery<CatMedicalProviderModel>(
+        {}, APIRouter::SearchMedicalProviderListAutoComplete(params), weak_from_this(),
+        replyToOutput<CatMedicalProviderModel>(weak_from_this(), &AllMedicalProvidersInteractor::presenter_,
+                                               &AllMedicalProvidersInteractorOutputProtocol::allMedicalProviders));
 }
 
 }  // namespace quil

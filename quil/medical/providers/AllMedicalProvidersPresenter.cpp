@@ -1,5 +1,6 @@
 #include "quil/medical/providers/AllMedicalProvidersPresenter.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/core/NumberText.h"
 #include "quil/medical/MonthlyPrice.h"
 #include "quil/medical/providers/AllMedicalProvidersCellProtocol.h"
@@ -26,7 +27,10 @@ AllMedicalProvidersPresenter::AllMedicalProvidersPresenter(
     const std::shared_ptr<AllMedicalProvidersViewProtocol>& view,
     std::shared_ptr<AllMedicalProvidersRouterProtocol> router,
     std::shared_ptr<AllMedicalProvidersInteractorProtocol> interactor)
-    : view_(view), router_(std::move(router)), interactor_(std::move(interactor)) {}
+    : view_(view), router_(std::move(router)), interactor_(std::move(interactor)) {
+    // A further page that adds nothing still reaches the screen, as an empty insertion.
+    insertsEmptyPages = true;
+}
 
 // The first request names page 1 itself, whatever `currentPage` holds.
 void AllMedicalProvidersPresenter::viewDidLoad() {
@@ -41,7 +45,8 @@ const char* AllMedicalProvidersPresenter::avatarFor(std::optional<std::int64_t> 
 }
 
 void AllMedicalProvidersPresenter::configureCell(AllMedicalProvidersCellProtocol& cell, int at) {
-    if (at < 0 || static_cast<std::size_t>(at) >= catMedicalProviders.size()) {
+    const CatMedicalProvider* found = elementAt(catMedicalProviders, at);
+    if (!found) {
         cell.categoryName("");
         cell.doctorName("");
         cell.setRate("");
@@ -49,7 +54,7 @@ void AllMedicalProvidersPresenter::configureCell(AllMedicalProvidersCellProtocol
         cell.setPrice("");
         return;
     }
-    const CatMedicalProvider& provider = catMedicalProviders[static_cast<std::size_t>(at)];
+    const CatMedicalProvider& provider = *found;
     cell.categoryName(provider.providerType.value_or(""));
     cell.doctorName(provider.name.value_or(""));
     cell.setRate(NumberText::plainDecimal(provider.rate.value_or(1.0)));

@@ -1,5 +1,6 @@
 #include "quil/medical/search/SearchMedicalProviderVC.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/core/localization/Localized.h"
 #include "quil/medical/providers/AllMedicalCell.h"
 #include "quil/ui/ViewControllerNavigation.h"
@@ -72,10 +73,9 @@ std::shared_ptr<UITableViewCell> SearchMedicalProviderVC::cellForRowAt(UITableVi
                                                                       const IndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<AllMedicalCell>(tableView.dequeueReusableCell(cellName, indexPath));
     if (!cell) return std::make_shared<UITableViewCell>();
-    const int row = indexPath.row();
-    if (tableData && row >= 0 && static_cast<std::size_t>(row) < tableData->size()) {
+    if (const auto* provider = elementAt(tableData, indexPath.row())) {
         cell->hideSkeletonView();
-        cell->configureCell((*tableData)[static_cast<std::size_t>(row)]);
+        cell->configureCell(*provider);
     }
     return cell;
 }

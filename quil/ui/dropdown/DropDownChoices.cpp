@@ -1,5 +1,7 @@
 #include "quil/ui/dropdown/DropDownChoices.h"
 
+#include "quil/core/ElementAt.h"
+
 #include "platform/foundation/Console.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/widgets/DropDown.h"
@@ -26,8 +28,8 @@ void DropDownChoices::clear(DropDown& dropDown, std::map<std::int64_t, std::stri
 }
 
 std::optional<std::int64_t> DropDownChoices::idAt(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= ids_.size()) return std::nullopt;
-    return ids_[static_cast<std::size_t>(index)];
+    const std::int64_t* id = elementAt(ids_, index);
+    return id ? std::optional(*id) : std::nullopt;
 }
 
 bool DropDownChoices::pick(int index, const std::string& item, const std::weak_ptr<UITextField>& field,

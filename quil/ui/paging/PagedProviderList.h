@@ -7,20 +7,29 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/widgets/SkeletonView.h"
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace quil {
 
+// What the shared provider list needs of its screen, beyond what its table takes from it: the
+// list's table, the result-count label, and a presenter that counts (as `serviceCount` or
+// `providersCount`) and fills rows.
+template <typename Screen, typename Cell>
+concept PagedProviderListScreen = requires(const Screen& screen, Cell& cell, int row) {
+    { screen.allProviderTableView() } -> std::convertible_to<std::shared_ptr<UITableView>>;
+    { screen.totalResultCountLbl() } -> std::convertible_to<std::shared_ptr<UILabel>>;
+    screen.presenter->configureCell(cell, row);
+    requires requires { screen.presenter->providersCount(); } || requires { screen.presenter->serviceCount(); };
+};
+
 // The screen side of a vertical's paged provider list (PagedTable): a result-count label over a
 // table of `Cell` rows, placeholder rows until the presenter holds a list.
 //
-// `Screen` derives from this class (and from UIViewController) and has `presenter` (with
-// serviceCount or providersCount, configureCell, didItemSelected and loadMore),
-// `allProviderTableView()`, `totalResultCountLbl()`, `containerView()`, `rowReuseIdentifier()` and
-// the constants `placeholderRows` and `rowHeight`. `ViewProtocol` is the screen's view protocol (a
-// PagedListView with `totalResultCount`).
+// `Screen` derives from this class and meets PagedProviderListScreen; `ViewProtocol` is the
+// screen's view protocol (a PagedListView with `totalResultCount`).
 template <typename Screen, typename Cell, typename ViewProtocol>
 class PagedProviderList : public PagedTable<Screen, Cell, ViewProtocol> {
 public:
@@ -57,7 +66,10 @@ public:
 
 private:
     Screen& screen() { return static_cast<Screen&>(*this); }
-    const Screen& screen() const { return static_cast<const Screen&>(*this); }
+    const Screen& screen() const {
+        static_assert(PagedProviderListScreen<Screen, Cell>);
+        return static_cast<const Screen&>(*this);
+    }
 };
 
 }  // namespace quil

@@ -6,24 +6,41 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewDataSource.h"
 #include "platform/uikit/UITableViewDelegate.h"
+#include "platform/uikit/UIViewController.h"
 
+#include <concepts>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quil {
+
+// What the shared paged table needs of its screen: a UIViewController with the list's table, the
+// view shown instead of an empty list (`containerView()`), the rows' reuse identifier, the count of
+// the rows its presenter lists (none: `placeholderRows` placeholders) and how a row is filled, the
+// row height (or an empty optional for the table's own), and a presenter that pages and hears taps.
+template <typename Screen, typename Cell>
+concept PagedTableScreen = std::derived_from<Screen, UIViewController> && requires(Screen& screen, Cell& cell, int row) {
+    { screen.pagedTableView() } -> std::convertible_to<std::shared_ptr<UITableView>>;
+    { screen.containerView() } -> std::convertible_to<std::shared_ptr<UIView>>;
+    { screen.rowReuseIdentifier() } -> std::convertible_to<std::string>;
+    { screen.listedRows() } -> std::convertible_to<std::optional<int>>;
+    screen.fillRow(cell, row);
+    { Screen::placeholderRows } -> std::convertible_to<int>;
+    { Screen::rowHeight } -> std::convertible_to<std::optional<CGFloat>>;
+    screen.presenter->loadMore();
+    screen.presenter->didItemSelected(row);
+};
 
 // The table side of every paged list screen: rows of `Cell` counted and filled through the
 // screen, the footer spinner while a further page loads, inserted rows for it, and an empty-state
 // view instead of the table for an empty list. Showing the last row asks the presenter for more; a
 // tap on a row reports it.
 //
-// `Screen` derives from this class (and from UIViewController) and has `presenter` (with loadMore
-// and didItemSelected), `pagedTableView()`, `containerView()`, `rowReuseIdentifier()`,
-// `listedRows()` (the rows its presenter lists; nothing shows `placeholderRows` placeholders),
-// `fillRow(cell, row)` and the constants `placeholderRows` and `rowHeight` (a height, or an empty
-// optional to leave the table its own). `ViewProtocol` is the screen's view protocol, a
-// PagedListView.
+// `Screen` derives from this class and meets PagedTableScreen; `ViewProtocol` is the screen's view
+// protocol, a PagedListView. The requirement is checked where the table first reaches its screen,
+// as the screen class is complete only then.
 template <typename Screen, typename Cell, typename ViewProtocol>
 class PagedTable : public ViewProtocol, public UITableViewDataSource, public UITableViewDelegate {
 public:
@@ -84,7 +101,10 @@ public:
     }
 
 private:
-    Screen& screen() { return static_cast<Screen&>(*this); }
+    Screen& screen() {
+        static_assert(PagedTableScreen<Screen, Cell>);
+        return static_cast<Screen&>(*this);
+    }
 };
 
 }  // namespace quil

@@ -34,7 +34,7 @@ public:
     // True from the moment a further page is asked for until its reply is handled.
     bool isfeatching = false;
     // Whether a further page that adds nothing to the held list still calls insertNewRows (with
-    // no rows) before the loading ends; the homes leave it off.
+    // no rows) before the loading ends; the car and wedding homes and the car list leave it off.
     bool insertsEmptyPages = false;
 
     // The screen showed its last row. True when the caller must now ask for page `currentPage`;

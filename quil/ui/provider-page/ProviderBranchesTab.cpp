@@ -1,5 +1,6 @@
 #include "quil/ui/provider-page/ProviderBranchesTab.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/ui/CarBranchCell.h"
 #include "quil/ui/LinkOpening.h"
 #include "resources/FrameworkBundle.h"
@@ -20,8 +21,7 @@ void ProviderBranchesTab::registerRow(UITableView& table) {
 }
 
 const ServiceBranch* ProviderBranchesTab::branchAt(int row) const {
-    if (!branches || row < 0 || static_cast<std::size_t>(row) >= branches->size()) return nullptr;
-    return &(*branches)[static_cast<std::size_t>(row)];
+    return elementAt(branches, row);
 }
 
 int ProviderBranchesTab::numberOfRowsInSection(UITableView&, int) {

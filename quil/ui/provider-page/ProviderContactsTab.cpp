@@ -1,5 +1,6 @@
 #include "quil/ui/provider-page/ProviderContactsTab.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/core/localization/Localized.h"
 #include "quil/ui/ContactKind.h"
 #include "quil/ui/ContactUsCell.h"
@@ -25,9 +26,7 @@ void ProviderContactsTab::registerRow(UITableView& table) {
 }
 
 const ServiceContacts* ProviderContactsTab::contactAt(int row) const {
-    const auto& contacts = contactList();
-    if (!contacts || row < 0 || static_cast<std::size_t>(row) >= contacts->size()) return nullptr;
-    return &(*contacts)[static_cast<std::size_t>(row)];
+    return elementAt(contactList(), row);
 }
 
 int ProviderContactsTab::numberOfRowsInSection(UITableView&, int) {

@@ -10,12 +10,35 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewDataSource.h"
 #include "platform/uikit/UITableViewDelegate.h"
+#include "platform/uikit/UIViewController.h"
 
+#include <concepts>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quil {
+
+// What the shared home table needs of its screen: a shared UIViewController with the home's table,
+// the reuse identifiers of its rows (`rowRef`) and cards (`collectionCellRef`), the row's "view
+// all" action and a presenter that counts, fills and handles rows and cards.
+template <typename Screen, typename RowCell, typename CardCell>
+concept ProviderStripsScreen =
+    std::derived_from<Screen, UIViewController> &&
+    requires(Screen& screen, RowCell& row, CardCell& card, const std::shared_ptr<UIButton>& button, int index) {
+        { screen.subCategoryTableView() } -> std::convertible_to<std::shared_ptr<UITableView>>;
+        { Screen::rowRef } -> std::convertible_to<std::string>;
+        { screen.collectionCellRef } -> std::convertible_to<std::string>;
+        screen.viewMoreBtnClicked(button);
+        { screen.presenter->categoriesCount() } -> std::same_as<std::optional<int>>;
+        { screen.presenter->carProvidersCount(index) } -> std::same_as<std::optional<int>>;
+        screen.presenter->configureCell(row, index);
+        screen.presenter->configureCarProviderCell(card, index, index);
+        screen.presenter->loadMore();
+        screen.presenter->didItemSelected(index, index);
+        screen.presenter->viewAllPressed(index);
+    };
 
 // The table of a vertical's home, served by its screen: one `RowCell` (a ProviderStripRowCell) per
 // category and, in each row, a strip of `CardCell`s (ProviderCardCells), every strip served by the
@@ -26,11 +49,9 @@ namespace quil {
 // The paging calls reload the table for a first page (or an empty one), show and hide the footer
 // spinner and insert the rows of a further page.
 //
-// `Screen` derives from this class and has `presenter` (with categoriesCount, configureCell,
-// carProvidersCount, configureCarProviderCell, loadMore, didItemSelected and viewAllPressed),
-// `subCategoryTableView()`, `rowRef` (the row's reuse identifier), `collectionCellRef` (the card's),
-// `viewMoreBtnClicked` as a declared action, and is a shared UIViewController. `ViewProtocol` is
-// the screen's view protocol (a PagedListView with `reload`).
+// `Screen` derives from this class and meets ProviderStripsScreen; `ViewProtocol` is the screen's
+// view protocol (a PagedListView with `reload`). The requirement is checked where the table first
+// reaches its screen, as the screen class is complete only then.
 template <typename Screen, typename RowCell, typename CardCell, typename ViewProtocol>
 class ProviderStripsTable : public ViewProtocol,
                             public UICollectionViewDataSource,
@@ -135,7 +156,10 @@ private:
         if (auto table = screen().subCategoryTableView()) table->reloadData();
     }
 
-    Screen& screen() { return static_cast<Screen&>(*this); }
+    Screen& screen() {
+        static_assert(ProviderStripsScreen<Screen, RowCell, CardCell>);
+        return static_cast<Screen&>(*this);
+    }
 };
 
 }  // namespace quil

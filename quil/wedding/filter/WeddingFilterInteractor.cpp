@@ -1,6 +1,7 @@
 #include "quil/wedding/filter/WeddingFilterInteractor.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/ReplyToOutput.h"
 #include "quil/wedding/filter/WeddingFilterInteractorOutputProtocol.h"
 
 #include <utility>
@@ -14,15 +15,10 @@ void WeddingFilterInteractor::viewDidLoad(const std::shared_ptr<WeddingFilterInt
 void WeddingFilterInteractor::stopRequests() { APICLient().stopRequestsOf(shared_from_this()); }
 
 void WeddingFilterInteractor::getPreFilter() {
-    std::weak_ptr<WeddingFilterInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<WeddingFilterModel>({}, APIRouter::WeddingPreFilter(),
-                                                weakSelf, [weakSelf](Result<WeddingFilterModel> result) {
-                                                    // A module that is gone drops its late reply.
-                                                    auto self = weakSelf.lock();
-                                                    if (!self) return;
-                                                    if (auto output = self->presenter_.lock())
-                                                        output->preFilter(std::move(result));
-                                                });
+    APICLient().executeQuery<WeddingFilterModel>(
+        {}, APIRouter::WeddingPreFilter(), weak_from_this(),
+        replyToOutput<WeddingFilterModel>(weak_from_this(), &WeddingFilterInteractor::presenter_,
+                                          &WeddingFilterInteractorOutputProtocol::preFilter));
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/wedding/filter/WeddingFilterVC.h"
 
+#include "quil/core/ElementAt.h"
 #include "quil/core/localization/Localized.h"
 #include "quil/ui/AppFontName.h"
 #include "quil/ui/DropDownStyle.h"
@@ -99,8 +100,9 @@ void WeddingFilterVC::searchProviderInit(const std::vector<WeedingProviderList>&
 }
 
 void WeddingFilterVC::chooseSuggestion(const std::vector<SearchTextFieldItem>& filteredResults, int itemPosition) {
-    if (itemPosition < 0 || static_cast<std::size_t>(itemPosition) >= filteredResults.size()) return;
-    const std::string& title = filteredResults[static_cast<std::size_t>(itemPosition)].title;
+    const SearchTextFieldItem* item = elementAt(filteredResults, itemPosition);
+    if (!item) return;
+    const std::string& title = item->title;
     if (auto field = searchTextField.lock()) field->setText(title);
     selectedProvider = title;
 }

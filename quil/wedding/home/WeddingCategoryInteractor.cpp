@@ -1,5 +1,6 @@
 #include "quil/wedding/home/WeddingCategoryInteractor.h"
 
+#include "quil/core/ReplyToOutput.h"
 #include "quil/ui/paging/PagingState.h"
 #include "quil/wedding/home/WeddingCategoryInteractorOutputProtocol.h"
 
@@ -16,15 +17,10 @@ void WeddingCategoryInteractor::viewDidLoad(const std::shared_ptr<WeddingCategor
 void WeddingCategoryInteractor::getWeddingCategories(int currentPage, int catId) {
     const Parameters params{
         {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}, {"MainCategoryId", catId}};
-    std::weak_ptr<WeddingCategoryInteractor> weakSelf = weak_from_this();
-    client->executeQuery<WeddingProviderModel>(params, APIRouter::getWeddingServiceCategories(),
-                                              weakSelf, [weakSelf](Result<WeddingProviderModel> result) {
-                                                  // A module that is gone drops its late reply.
-                                                  auto self = weakSelf.lock();
-                                                  if (!self) return;
-                                                  if (auto output = self->presenter_.lock())
-                                                      output->categories(std::move(result));
-                                              });
+    client->executeQuery<WeddingProviderModel>(
+        params, APIRouter::getWeddingServiceCategories(), weak_from_this(),
+        replyToOutput<WeddingProviderModel>(weak_from_this(), &WeddingCategoryInteractor::presenter_,
+                                            &WeddingCategoryInteractorOutputProtocol::categories));
 }
 
 }  // namespace quil

@@ -1,6 +1,7 @@
 #include "quil/wedding/package-details/WeddingPackageDetialsInteractor.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/ReplyToOutput.h"
 #include "quil/wedding/package-details/WeddingPackageDetialsInteractorOutputProtocol.h"
 
 namespace quil {
@@ -11,14 +12,10 @@ void WeddingPackageDetialsInteractor::viewDidLoad(
 }
 
 void WeddingPackageDetialsInteractor::getPackageDetails(const std::string& id) {
-    std::weak_ptr<WeddingPackageDetialsInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<WeddingPackagesModel>({{"id", id}}, APIRouter::getWeddingPackageDetails(), weakSelf,
-                                                   [weakSelf](Result<WeddingPackagesModel> result) {
-                                                       // A screen that is gone drops its late reply.
-                                                       auto self = weakSelf.lock();
-                                                       if (!self) return;
-                                                       if (auto output = self->presenter_.lock()) output->details(result);
-                                                   });
+    APICLient().executeQuery<WeddingPackagesModel>(
+        {{"id", id}}, APIRouter::getWeddingPackageDetails(), weak_from_this(),
+        replyToOutput<WeddingPackagesModel>(weak_from_this(), &WeddingPackageDetialsInteractor::presenter_,
+                                            &WeddingPackageDetialsInteractorOutputProtocol::details));
 }
 
 }  // namespace quil

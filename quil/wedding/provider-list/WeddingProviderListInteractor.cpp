@@ -1,6 +1,7 @@
 #include "quil/wedding/provider-list/WeddingProviderListInteractor.h"
 
 #include "quil/core/APICLient.h"
+#include "quil/core/ReplyToOutput.h"
 #include "quil/ui/paging/PagingState.h"
 #include "quil/wedding/provider-list/WeddingProviderListInteractorOutputProtocol.h"
 
@@ -31,15 +32,10 @@ void WeddingProviderListInteractor::filter(int currentPage, const WeddingFilterC
 }
 
 void WeddingProviderListInteractor::weddingServices(const Parameters& params) {
-    std::weak_ptr<WeddingProviderListInteractor> weakSelf = weak_from_this();
-    APICLient().executeQuery<WeddingProviderListModel>(params, APIRouter::getWeddingProvidersByCategoryId(),
-                                                      weakSelf, [weakSelf](Result<WeddingProviderListModel> result) {
-                                                          // A module that is gone drops its late reply.
-                                                          auto self = weakSelf.lock();
-                                                          if (!self) return;
-                                                          if (auto output = self->presenter_.lock())
-                                                              output->weddingServiceProviders(std::move(result));
-                                                      });
+    APICLient().executeQuery<WeddingProviderListModel>(
+        params, APIRouter::getWeddingProvidersByCategoryId(), weak_from_this(),
+        replyToOutput<WeddingProviderListModel>(weak_from_this(), &WeddingProviderListInteractor::presenter_,
+                                                &WeddingProviderListInteractorOutputProtocol::weddingServiceProviders));
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "quil/wedding/provider-page/WeddingDetialsInteractor.h"
 
+#include "quil/core/ReplyToOutput.h"
 #include "quil/wedding/provider-page/WeddingDetailsInteractorOutputProtocol.h"
 
 #include <utility>
@@ -13,15 +14,11 @@ void WeddingDetialsInteractor::viewDidLoad(const std::shared_ptr<WeddingDetailsI
 }
 
 void WeddingDetialsInteractor::getWeddingDetails(const std::string& id, std::int64_t categoryID) {
-    std::weak_ptr<WeddingDetialsInteractor> weakSelf = weak_from_this();
     client.executeQuery<WeddingDetialsModel>(
-        {{"id", id}, {"CategoryId", static_cast<long long>(categoryID)}}, APIRouter::getWeddingDetails(), weakSelf,
-        [weakSelf](Result<WeddingDetialsModel> result) {
-            // A page that is gone drops its late reply.
-            auto self = weakSelf.lock();
-            if (!self) return;
-            if (auto output = self->presenter_.lock()) output->weddingDetails(std::move(result));
-        });
+        {{"id", id}, {"CategoryId", static_cast<long long>(categoryID)}}, APIRouter::getWeddingDetails(),
+        weak_from_this(),
+        replyToOutput<WeddingDetialsModel>(weak_from_this(), &WeddingDetialsInteractor::presenter_,
+                                           &WeddingDetailsInteractorOutputProtocol::weddingDetails));
 }
 
 }  // namespace quil

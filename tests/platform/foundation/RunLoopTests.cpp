@@ -39,10 +39,11 @@ TEST(RunLoop, TimersFireWhenDueAndCancelledTimersNever) {
 TEST(RunLoop, TimersDueInTheSameTurnFireInTheOrderTheyWereDue) {
     RunLoop& loop = RunLoop::main();
     std::vector<std::string> order;
-    // Already overdue when the turn starts: the later-scheduled timer was due first.
-    loop.schedule(-1ms, [&] { order.push_back("due last"); });
-    loop.schedule(-5ms, [&] { order.push_back("due first"); });
-    loop.schedule(-1ms, [&] { order.push_back("due last, scheduled later"); });
+    // Already overdue when the turn starts: the later-scheduled timer was due first. The gaps are
+    // seconds wide so that a loaded machine pausing between the calls cannot reorder the due times.
+    loop.schedule(-1s, [&] { order.push_back("due last"); });
+    loop.schedule(-5s, [&] { order.push_back("due first"); });
+    loop.schedule(-1s, [&] { order.push_back("due last, scheduled later"); });
     loop.runOnce();
     EXPECT_EQ(order, (std::vector<std::string>{"due first", "due last", "due last, scheduled later"}));
 }

@@ -191,9 +191,9 @@ TEST_F(MedicalListPresentersTests, AFailedFurtherPageIsAskedAgainAndAFailedFirst
         EXPECT_FALSE(list.paging->isfeatching);
         EXPECT_EQ(list.paging->currentPage, 1);
         list.loadMore();
-        list.arrive(0, 2);  // a further page that adds nothing still ends the loading
+        list.arrive(0, 2);  // a further page that adds nothing inserts no rows and still ends the loading
         EXPECT_THAT(journal, ElementsAre("initalSetup", "category 7 page 1", "success", "spinner", "category 7 page 2",
-                                         "hideSpinner", "spinner", "category 7 page 2", "hideSpinner"));
+                                         "hideSpinner", "spinner", "category 7 page 2", "insert", "hideSpinner"));
         EXPECT_EQ(list.count(), 10);
         EXPECT_FALSE(list.paging->isfeatching);
     }
