@@ -1,6 +1,8 @@
-// The car home from "tap Car" until every visible card's logo is set, against plain libcurl multi
-// fetching the same reply and the same images over loopback, both with at most six connections to
-// one host; then the peak number of live cells while scrolling through every page, which must
+// The car home from "tap Car" until every visible card's logo is set (popping it is not timed),
+// against what a host would write by hand: one libcurl multi handle kept for the process with at
+// most six connections to the host, kept alive between samples as the library's session keeps its
+// own, the categories reply parsed with nlohmann::json, then the same images fetched at once, each
+// body kept; then the peak number of live cells while scrolling through every page, which must
 // follow the viewport, not the number of categories; then how long the car home takes to show its
 // first page after 300 filters were opened and left while their server stalls.
 
@@ -26,10 +28,12 @@
 #include "platform/widgets/RemoteImageLoader.h"
 
 #include <curl/curl.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,10 +76,10 @@ bool everyLogoSet(UITableView& table) {
     });
 }
 
-// Opens the car home and runs the loop until every visible card shows its logo.
-void openCarHome(Host& host, std::vector<std::string>* logoPaths = nullptr) {
-    RemoteImageLoader::clearCache();
-    auto home = std::make_shared<CarCategoryVC>();
+// Pushes the car home and runs the loop until every visible card shows its logo: the timed part.
+// Named and kept out of line so that callgrind can count it alone
+// (--toggle-collect=*showCarHomeUntilLogos*).
+[[gnu::noinline]] void showCarHomeUntilLogos(Host& host, const std::shared_ptr<CarCategoryVC>& home) {
     host.nav->pushViewController(home, false);
     auto table = home->subCategoryTableView();
     RunLoop::main().runUntil(
@@ -84,6 +88,14 @@ void openCarHome(Host& host, std::vector<std::string>* logoPaths = nullptr) {
             return home->presenter->categoriesCount().has_value() && everyLogoSet(*table);
         },
         std::chrono::seconds(20));
+}
+
+// Opens the car home until its logos show, then pops it; returns the nanoseconds until the logos.
+double openCarHome(Host& host, std::vector<std::string>* logoPaths = nullptr) {
+    RemoteImageLoader::clearCache();
+    auto home = std::make_shared<CarCategoryVC>();
+    const double nanoseconds = LoopbackBench::nanosecondsOf([&] { showCarHomeUntilLogos(host, home); });
+    auto table = home->subCategoryTableView();
     if (logoPaths) {
         // The logo paths of the visible cards, from the presenter's categories.
         const auto& presenter = static_cast<quil::CarCategoryPresenter&>(*home->presenter);
@@ -97,43 +109,70 @@ void openCarHome(Host& host, std::vector<std::string>* logoPaths = nullptr) {
         }
     }
     host.nav->popViewController(false);
+    return nanoseconds;
 }
 
-// The same JSON and images through one libcurl multi handle, all at once after the reply.
-void plainCurlMulti(const std::string& categoriesURL, const std::vector<std::string>& imageURLs) {
-    CURLM* multi = curl_multi_init();
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, HTTPSession::maximumConnectionsPerHost);
-    curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, "AppVersion: v3");
-    headers = curl_slist_append(headers, "Authorization: " QUIL_SDK_AUTHORIZATION_VALUE);
-    headers = curl_slist_append(headers, "SDK-Secret: " QUIL_SDK_SECRET_VALUE);
-    auto sink = +[](char*, size_t size, size_t count, void*) { return size * count; };
-    auto add = [&](const std::string& url, curl_slist* with) {
+// The hand-written client: one multi handle for the process, so its connections (at most six to
+// the host) stay open between car homes; the reply is parsed with nlohmann::json, then every
+// visible logo is fetched at once and each body kept.
+class HandWrittenClient {
+public:
+    HandWrittenClient() : multi_(curl_multi_init()) {
+        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, HTTPSession::maximumConnectionsPerHost);
+        headers_ = curl_slist_append(headers_, "AppVersion: v3");
+        headers_ = curl_slist_append(headers_, "Authorization: " QUIL_SDK_AUTHORIZATION_VALUE);
+        headers_ = curl_slist_append(headers_, "SDK-Secret: " QUIL_SDK_SECRET_VALUE);
+    }
+    ~HandWrittenClient() {
+        curl_slist_free_all(headers_);
+        curl_multi_cleanup(multi_);
+    }
+    HandWrittenClient(const HandWrittenClient&) = delete;
+    HandWrittenClient& operator=(const HandWrittenClient&) = delete;
+
+    // Named and kept out of line for callgrind, like showCarHomeUntilLogos.
+    [[gnu::noinline]] void showCarHomeByHand(const std::string& categoriesURL, const std::vector<std::string>& imageURLs) {
+        std::string reply;
+        add(categoriesURL, headers_, reply);
+        finish();
+        const auto categories = nlohmann::json::parse(reply, nullptr, /*allow_exceptions*/ false);
+        if (categories.is_discarded() || !categories.contains("data")) std::abort();
+        std::vector<std::string> images(imageURLs.size());
+        for (std::size_t i = 0; i < imageURLs.size(); ++i) add(imageURLs[i], nullptr, images[i]);
+        finish();
+    }
+
+private:
+    static std::size_t keep(char* data, std::size_t size, std::size_t count, void* body) {
+        static_cast<std::string*>(body)->append(data, size * count);
+        return size * count;
+    }
+
+    void add(const std::string& url, curl_slist* headers, std::string& body) {
         CURL* easy = curl_easy_init();
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, sink);
-        if (with) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, with);
-        curl_multi_add_handle(multi, easy);
-    };
-    auto finish = [&] {
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &keep);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl_multi_add_handle(multi_, easy);
+    }
+
+    void finish() {
         int running = 1;
         while (running) {
-            curl_multi_perform(multi, &running);
-            if (running) curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+            curl_multi_perform(multi_, &running);
+            if (running) curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
         }
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-            curl_multi_remove_handle(multi, message->easy_handle);
+        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            curl_multi_remove_handle(multi_, message->easy_handle);
             curl_easy_cleanup(message->easy_handle);
         }
-    };
-    add(categoriesURL, headers);
-    finish();
-    for (const auto& url : imageURLs) add(url, nullptr);
-    finish();
-    curl_slist_free_all(headers);
-    curl_multi_cleanup(multi);
-}
+    }
+
+    CURLM* multi_;
+    curl_slist* headers_ = nullptr;
+};
 
 std::size_t liveCells(UITableView& table) {
     std::size_t count = table.visibleCells().size() + table.reusableCellCount("CarServiceTVCell");
@@ -194,9 +233,21 @@ void liveScreenAfterStalledScreens(Host& host, sandbox::SandboxServer& server) {
                 alone, afterStalled);
 }
 
+// "--only library N" or "--only hand N": N car homes of one side alone, for callgrind.
+int runOneSide(Host& host, const std::string& side, int count, const std::string& categoriesURL,
+               const std::vector<std::string>& imageURLs) {
+    HandWrittenClient client;
+    for (int i = 0; i < count; ++i) {
+        if (side == "library") openCarHome(host);
+        else client.showCarHomeByHand(categoriesURL, imageURLs);
+    }
+    std::printf("%d car homes through the %s\n", count, side == "library" ? "library" : "hand-written client");
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     auto& server = LoopbackBench::sandboxServer();
     quil::APIConstants::setBaseURL(server.baseURL());
     quil::ImageShowing::setAssetBaseURL(server.assetBaseURL());
@@ -210,9 +261,15 @@ int main() {
     const std::string categoriesURL = server.baseURL() + "/CarServices/CarServiceCategories?MainCategoryId=5&page=1&pageSize=10";
     std::printf("visible cards: %zu\n", imageURLs.size());
 
-    LoopbackBench::printMedianRatio(
-        "car home to visible logos vs libcurl multi", [&] { openCarHome(host); },
-        [&] { plainCurlMulti(categoriesURL, imageURLs); }, 80);
+    if (argc == 4 && std::string(argv[1]) == "--only")
+        return runOneSide(host, argv[2], std::atoi(argv[3]), categoriesURL, imageURLs);
+
+    HandWrittenClient client;
+    client.showCarHomeByHand(categoriesURL, imageURLs);  // opens its connections, as the library's first home did
+    LoopbackBench::printMedianRatioTimed(
+        "car home to visible logos (target <= 1.15)", [&] { return openCarHome(host); },
+        [&] { client.showCarHomeByHand(categoriesURL, imageURLs); }, 80,
+        "one kept libcurl multi handle (6 kept connections), nlohmann::json::parse, the same images");
     peakCellsScrollingAllPages(host);
     liveScreenAfterStalledScreens(host, server);
     return 0;

@@ -1,6 +1,7 @@
 // The HTTP client against plain libcurl, and the strict decoding against parsing alone:
 //   executeQuery round trip (main categories from the in-process sandbox, decoded into a model)
-//     vs a plain libcurl easy GET of the same URL and headers          target median ratio <= 1.15
+//     vs a plain libcurl easy GET of the same URL and headers that keeps the body and parses it
+//     with nlohmann::json                                               target median ratio <= 1.05
 //   a 1,000-element paged reply decoded with the field tables
 //     vs nlohmann::json::parse of the same text                        target median ratio <= 1.6
 //   the reply handler alone on the 2 KB main-categories reply (log lines formatted, not written),
@@ -203,7 +204,8 @@ BENCHMARK(BM_ExecuteQueryRoundTrip)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainCurlGetSameURL(benchmark::State& state) {
     for (auto _ : state) {
-        if (LoopbackBench::plainCurlRoundTrip(servicesRequest()) != 200) state.SkipWithError("no 200 reply");
+        if (LoopbackBench::plainCurlRoundTrip(servicesRequest(), LoopbackBench::Body::parsedJson) != 200)
+            state.SkipWithError("no 200 reply");
     }
 }
 BENCHMARK(BM_PlainCurlGetSameURL)->Unit(benchmark::kMicrosecond);
@@ -217,7 +219,8 @@ BENCHMARK(BM_ExecuteQuerySmallReplyRoundTrip)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainCurlGetSmallReply(benchmark::State& state) {
     for (auto _ : state) {
-        if (LoopbackBench::plainCurlRoundTrip(smallReplyRequest()) != 200) state.SkipWithError("no 200 reply");
+        if (LoopbackBench::plainCurlRoundTrip(smallReplyRequest(), LoopbackBench::Body::parsedJson) != 200)
+            state.SkipWithError("no 200 reply");
     }
 }
 BENCHMARK(BM_PlainCurlGetSmallReply)->Unit(benchmark::kMicrosecond);
@@ -299,16 +302,19 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    LoopbackBench::printMedianRatio("executeQuery round trip, small reply, vs plain libcurl GET (target <= 1.15)",
+    const std::string parsingCurl = "libcurl GET + nlohmann::json::parse of the body";
+    LoopbackBench::printMedianRatio("executeQuery round trip, small reply (target <= 1.05)",
                                     [] { executeQuerySmallReplyRoundTrip(); },
-                                    [] { LoopbackBench::plainCurlRoundTrip(smallReplyRequest()); });
-    const auto plainCurl = [] { LoopbackBench::plainCurlRoundTrip(servicesRequest()); };
-    LoopbackBench::printMedianRatio("executeQuery round trip, ten categories (2 KB), vs plain libcurl GET",
-                                    [] { executeQueryRoundTrip(); }, plainCurl);
+                                    [] { LoopbackBench::plainCurlRoundTrip(smallReplyRequest(), LoopbackBench::Body::parsedJson); },
+                                    1000, parsingCurl);
+    LoopbackBench::printMedianRatio(
+        "executeQuery round trip, ten categories, 2 KB (target <= 1.05)", [] { executeQueryRoundTrip(); },
+        [] { LoopbackBench::plainCurlRoundTrip(servicesRequest(), LoopbackBench::Body::parsedJson); }, 1000, parsingCurl);
     // The transport alone on the same request, to show what the client adds above the session.
-    LoopbackBench::printMedianRatio("HTTPSession round trip of the same request vs plain libcurl GET",
+    LoopbackBench::printMedianRatio("HTTPSession round trip of the same request",
                                     [] { LoopbackBench::sessionRoundTrip(HTTPSession::shared(), servicesRequest()); },
-                                    plainCurl);
+                                    [] { LoopbackBench::plainCurlRoundTrip(servicesRequest()); }, 1000,
+                                    "libcurl GET keeping the body");
     printDecodingRatio(60);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Round trip of a small GET from the in-process sandbox: HTTPSession (curl multi driven by the
-// run loop, completion posted as a task) against a plain libcurl easy-handle GET of the same URL.
+// run loop, completion posted as a task) against a plain libcurl easy-handle GET of the same URL
+// that keeps the body in a string, as the session hands it over.
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,6 @@ int main(int argc, char** argv) {
     const URLRequest request = LoopbackBench::smallReplyRequest();
     LoopbackBench::printMedianRatio(
         "HTTPSession GET", [&] { LoopbackBench::sessionRoundTrip(session, request); },
-        [&] { LoopbackBench::plainCurlRoundTrip(request); });
+        [&] { LoopbackBench::plainCurlRoundTrip(request); }, 1000, "libcurl GET keeping the body");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "bench/net/LoopbackBench.h"
 
 #include <curl/curl.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,20 +17,23 @@ using namespace quil_platform;
 
 namespace {
 
-std::size_t discardBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
 
 double medianOf(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-double nanosecondsOf(const std::function<void()>& work) {
+}  // namespace
+
+double LoopbackBench::nanosecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
 }
-
-}  // namespace
 
 sandbox::SandboxServer& LoopbackBench::sandboxServer() {
     static sandbox::SandboxServer* server = [] {
@@ -55,7 +59,7 @@ int LoopbackBench::sessionRoundTrip(HTTPSession& session, const URLRequest& requ
     return status.value_or(0);
 }
 
-int LoopbackBench::plainCurlRoundTrip(const URLRequest& request) {
+int LoopbackBench::plainCurlRoundTrip(const URLRequest& request, Body body) {
     static CURL* easy = [] {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         return curl_easy_init();
@@ -64,27 +68,41 @@ int LoopbackBench::plainCurlRoundTrip(const URLRequest& request) {
     for (const auto& [name, value] : request.headers()) headers = curl_slist_append(headers, (name + ": " + value).c_str());
     curl_easy_setopt(easy, CURLOPT_URL, request.url.absoluteString().c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &discardBody);
+    std::string received;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &keepBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1");
     long status = 0;
     if (curl_easy_perform(easy) == CURLE_OK) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
+    if (body == Body::parsedJson) {
+        const auto document = nlohmann::json::parse(received, nullptr, /*allow_exceptions*/ false);
+        if (document.is_discarded()) return 0;
+    }
     return static_cast<int>(status);
 }
 
 double LoopbackBench::printMedianRatio(const std::string& label, const std::function<void()>& candidate,
-                                       const std::function<void()>& baseline, int samples) {
+                                       const std::function<void()>& baseline, int samples,
+                                       const std::string& baselineDoes) {
+    return printMedianRatioTimed(
+        label, [&candidate] { return nanosecondsOf(candidate); }, baseline, samples, baselineDoes);
+}
+
+double LoopbackBench::printMedianRatioTimed(const std::string& label, const std::function<double()>& timedCandidate,
+                                            const std::function<void()>& baseline, int samples,
+                                            const std::string& baselineDoes) {
     std::vector<double> candidateTimes;
     std::vector<double> baselineTimes;
     for (int i = 0; i < samples; ++i) {
-        candidateTimes.push_back(nanosecondsOf(candidate));
+        candidateTimes.push_back(timedCandidate());
         baselineTimes.push_back(nanosecondsOf(baseline));
     }
     const double candidateMedian = medianOf(candidateTimes);
     const double baselineMedian = medianOf(baselineTimes);
     const double ratio = baselineMedian > 0 ? candidateMedian / baselineMedian : 0.0;
-    std::printf("%s: median %.1f us vs plain libcurl %.1f us, ratio %.2f (%d samples each)\n", label.c_str(),
-                candidateMedian / 1000.0, baselineMedian / 1000.0, ratio, samples);
+    std::printf("%s: median %.1f us vs %s %.1f us, ratio %.2f (%d samples each)\n", label.c_str(),
+                candidateMedian / 1000.0, baselineDoes.c_str(), baselineMedian / 1000.0, ratio, samples);
     return ratio;
 }

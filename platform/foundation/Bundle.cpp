@@ -6,6 +6,8 @@
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -46,10 +48,16 @@ std::shared_ptr<Bundle>& mainBundleInstance() {
 }
 
 // A resource name stays inside its bundle: relative, without "..".
+// Every lookup asks this, so it reads the text as it is: "/" separates parts, as it does for
+// std::filesystem::path on this platform.
 bool staysInside(const std::string& relative) {
-    const fs::path path(relative);
-    if (relative.empty() || path.is_absolute()) return false;
-    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+    if (relative.empty() || relative.front() == '/') return false;
+    for (std::size_t start = 0; start <= relative.size();) {
+        const std::size_t end = std::min(relative.find('/', start), relative.size());
+        if (relative.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::string fileName(const std::string& name, const std::string& type) {
@@ -66,47 +74,11 @@ std::vector<std::string> languageCandidates(const std::string& language) {
     return candidates;
 }
 
-std::shared_ptr<const Bundle::Table> parseTable(const std::string& data, const std::string& name) {
+Bundle::Table parseTable(const std::string& data, const std::string& name) {
     auto result = StringsFile::parse(data);
     if (result.error) print("Bundle: malformed strings table", name + ":", *result.error);
-    return std::make_shared<const Bundle::Table>(std::move(result.pairs));
+    return std::move(result.pairs);
 }
-
-// Tables read from disk, shared by every bundle on the same files and read again when a file
-// changes.
-class DiskTableCache {
-public:
-    static DiskTableCache& shared() {
-        static DiskTableCache cache;
-        return cache;
-    }
-
-    std::shared_ptr<const Bundle::Table> table(const fs::path& file) {
-        std::error_code error;
-        const auto size = fs::file_size(file, error);
-        if (error) return nullptr;
-        const auto modified = fs::last_write_time(file, error);
-        if (error) return nullptr;
-        std::lock_guard lock(mutex_);
-        Entry& entry = entries_[file.string()];
-        if (!entry.table || entry.size != size || entry.modified != modified) {
-            std::ifstream stream(file, std::ios::binary);
-            std::ostringstream data;
-            data << stream.rdbuf();
-            entry = Entry{size, modified, parseTable(data.str(), file.string())};
-        }
-        return entry.table;
-    }
-
-private:
-    struct Entry {
-        std::uintmax_t size = 0;
-        fs::file_time_type modified;
-        std::shared_ptr<const Bundle::Table> table;
-    };
-    std::mutex mutex_;
-    std::map<std::string, Entry> entries_;
-};
 
 }  // namespace
 
@@ -148,18 +120,24 @@ std::shared_ptr<Bundle> Bundle::inMemory(std::string identifier,
 }
 
 void Bundle::registerRuntimeMethods() {
+    // Every lookup calls this: within one runtime generation (no restore since) it has nothing to do.
+    static std::atomic<std::uint64_t> registeredIn{0};
+    Runtime& runtime = Runtime::shared();
+    const std::uint64_t generation = runtime.generation();
+    if (registeredIn.load(std::memory_order_acquire) == generation) return;
     // Checked by selector, not by class, so that it holds whoever registered the class first and
     // after a test restored an earlier runtime state.
-    Runtime& runtime = Runtime::shared();
-    if (runtime.respondsToSelector(className, localizedStringSelector)) return;
-    runtime.registerClass(className);
-    runtime.addMethod(className, localizedStringSelector,
-                      LocalizedStringMethod([](const Bundle* self, std::string key,
-                                               std::optional<std::string> value,
-                                               std::optional<std::string> table) {
-                          return self->lookUpLocalizedString(key, value, table);
-                      }),
-                      "@@:@@@");
+    if (!runtime.respondsToSelector(className, localizedStringSelector)) {
+        runtime.registerClass(className);
+        runtime.addMethod(className, localizedStringSelector,
+                          LocalizedStringMethod([](const Bundle* self, std::string key,
+                                                   std::optional<std::string> value,
+                                                   std::optional<std::string> table) {
+                              return self->lookUpLocalizedString(key, value, table);
+                          }),
+                          "@@:@@@");
+    }
+    registeredIn.store(generation, std::memory_order_release);
 }
 
 std::vector<std::string> Bundle::preferredLanguages() {
@@ -272,12 +250,32 @@ std::optional<fs::path> Bundle::path(const std::string& forResource,
     return *root_ / *relative;
 }
 
+std::optional<std::string> Bundle::locateFile(const std::string& resource, const std::string& type) const {
+    if (resource.empty()) return std::nullopt;
+    return locate(fileName(resource, type));
+}
+
 std::optional<std::string> Bundle::contents(const std::string& ofResource,
                                             const std::string& ofType) const {
-    if (ofResource.empty()) return std::nullopt;
-    auto relative = locate(fileName(ofResource, ofType));
+    auto relative = locateFile(ofResource, ofType);
     if (!relative) return std::nullopt;
     return readFile(*relative);
+}
+
+ParsedFileCache::Parsed Bundle::keptParse(const std::string& relative, std::type_index kind,
+                                          const ParsedFileCache::Parse& parse) const {
+    if (root_) return ParsedFileCache::shared().parsed(*root_ / relative, kind, parse);
+    auto file = files_.find(relative);
+    if (file == files_.end()) return nullptr;  // a folder
+    const auto key = std::make_pair(relative, kind);
+    {
+        std::lock_guard lock(cacheMutex_);
+        if (auto kept = memoryParsed_.find(key); kept != memoryParsed_.end()) return kept->second;
+    }
+    // Parsed outside the lock: a parser may stop the program, or log.
+    ParsedFileCache::Parsed parsed = parse(file->second);
+    std::lock_guard lock(cacheMutex_);
+    return memoryParsed_.emplace(key, std::move(parsed)).first->second;
 }
 
 std::vector<std::string> Bundle::resourceNames(const std::string& ofType) const {
@@ -302,11 +300,10 @@ std::vector<std::string> Bundle::resourceNames(const std::string& ofType) const 
 
 std::shared_ptr<const Bundle::Table> Bundle::table(const std::string& relative) const {
     if (!hasFile(relative)) return nullptr;
-    if (root_) return DiskTableCache::shared().table(*root_ / relative);
-    std::lock_guard lock(cacheMutex_);
-    auto& table = memoryTables_[relative];
-    if (!table) table = parseTable(files_.at(relative), identifier_ + "/" + relative);
-    return table;
+    return std::static_pointer_cast<const Table>(keptParse(relative, typeid(Table), [&](const std::string& contents) {
+        const std::string name = root_ ? (*root_ / relative).string() : identifier_ + "/" + relative;
+        return std::make_shared<const Table>(parseTable(contents, name));
+    }));
 }
 
 std::string Bundle::localizedString(const std::string& key, std::optional<std::string> value,

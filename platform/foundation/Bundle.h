@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/ParsedFileCache.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -7,6 +9,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace quil_platform {
@@ -41,7 +45,8 @@ public:
     static std::shared_ptr<Bundle> inMemory(std::string identifier,
                                             std::map<std::string, std::string> files);
     // Registers class "Bundle" and its methods with the runtime when they are not there yet.
-    // Every lookup does it; code that exchanges the methods calls it first.
+    // Every lookup asks for it (it works once per runtime generation, see Runtime::generation);
+    // code that exchanges the methods calls it first.
     static void registerRuntimeMethods();
     // The stored preferred languages, most preferred first.
     static std::vector<std::string> preferredLanguages();
@@ -54,6 +59,19 @@ public:
     // The contents of that resource, for both kinds of bundle; nothing for a directory.
     std::optional<std::string> contents(const std::string& ofResource,
                                         const std::string& ofType) const;
+    // That resource as `parse` turns its contents into a `T`, kept so that a file is read and
+    // parsed once: a bundle in memory keeps it for its life, a bundle on disk reads the file again
+    // only after its size or modification time changed (ParsedFileCache). Nothing when the bundle
+    // has no such file. Callers get the same immutable object until the file changes.
+    template <class T>
+    std::shared_ptr<const T> parsedContents(const std::string& ofResource, const std::string& ofType,
+                                            const std::function<T(const std::string& contents)>& parse) const {
+        auto relative = locateFile(ofResource, ofType);
+        if (!relative) return nullptr;
+        return std::static_pointer_cast<const T>(keptParse(*relative, typeid(T), [&parse](const std::string& contents) {
+            return std::make_shared<const T>(parse(contents));
+        }));
+    }
     // File names at the top of the bundle with that extension ("Cairo-Bold.ttf"), sorted.
     std::vector<std::string> resourceNames(const std::string& ofType) const;
 
@@ -89,13 +107,17 @@ private:
     bool hasDirectory(const std::string& relative) const;
     std::optional<std::string> readFile(const std::string& relative) const;
     std::optional<std::string> locate(const std::string& fileName) const;
+    std::optional<std::string> locateFile(const std::string& resource, const std::string& type) const;
+    ParsedFileCache::Parsed keptParse(const std::string& relative, std::type_index kind,
+                                      const ParsedFileCache::Parse& parse) const;
     std::shared_ptr<const Table> table(const std::string& relative) const;
 
     std::optional<std::filesystem::path> root_;
     std::string identifier_;
     std::map<std::string, std::string> files_;
     mutable std::mutex cacheMutex_;
-    mutable std::map<std::string, std::shared_ptr<const Table>> memoryTables_;
+    // What the files of a bundle in memory were parsed into, by path and kind.
+    mutable std::map<std::pair<std::string, std::type_index>, ParsedFileCache::Parsed> memoryParsed_;
 };
 
 }  // namespace quil_platform

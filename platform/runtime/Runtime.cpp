@@ -157,6 +157,7 @@ void Runtime::restore(const Snapshot& snapshot) {
         });
         for (const auto& [selector, method] : saved.methods) entry.methods[selector] = method;
     }
+    generation_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 std::string Runtime::typeName(const std::type_info& type) {

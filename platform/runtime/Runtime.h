@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -102,6 +104,9 @@ public:
     // Puts back the classes and methods of `snapshot`. Methods present in both keep their address,
     // so `Method*` pointers to them stay valid; methods added since are removed.
     void restore(const Snapshot& snapshot);
+    // Changes at every `restore`, the only operation that takes classes or methods away: code that
+    // registers what it needs can skip the work while the generation it registered in lasts.
+    std::uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
 
     // Readable name of a type, for messages and default type encodings.
     static std::string typeName(const std::type_info& type);
@@ -118,6 +123,7 @@ private:
 
     mutable std::recursive_mutex mutex_;
     std::map<std::string, ClassEntry> classes_;
+    std::atomic<std::uint64_t> generation_{1};
 };
 
 }  // namespace quil_platform

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -335,17 +336,25 @@ std::optional<std::string> layoutText(const std::string& name, const Bundle& bun
     return bundle.contents(name, layoutType);
 }
 
+// A parsed layout file as its bundle keeps it: never changed, so every tree built from it gets its
+// own views and values.
+using KeptDocument = std::shared_ptr<const Json>;
+
 Json parseDocument(const LoadContext& context, const std::string& text) {
     Json document = Json::parse(text, nullptr, /*allow_exceptions*/ false);
     if (document.is_discarded()) fail(context, "not valid JSON");
     return document;
 }
 
-Json readDocument(const LoadContext& context, const std::shared_ptr<Bundle>& bundle) {
+// Parsed once per bundle and file, and again only after the file changed (Bundle::parsedContents).
+KeptDocument keptDocument(const LoadContext& context, const std::shared_ptr<Bundle>& bundle) {
     if (!bundle) fail(context, "no bundle to load it from");
-    auto text = layoutText(context.layoutName, *bundle);
-    if (!text) fail(context, "not found in bundle " + quoted(bundle->identifier()));
-    return parseDocument(context, *text);
+    const std::function<Json(const std::string&)> parse = [&context](const std::string& text) {
+        return parseDocument(context, text);
+    };
+    if (auto document = bundle->parsedContents(layoutsFolder + context.layoutName, layoutType, parse)) return document;
+    if (auto document = bundle->parsedContents(context.layoutName, layoutType, parse)) return document;
+    fail(context, "not found in bundle " + quoted(bundle->identifier()));
 }
 }  // namespace
 
@@ -369,8 +378,8 @@ bool LayoutLoader::hasLayout(const std::string& name, const std::shared_ptr<Bund
 std::shared_ptr<UIView> LayoutLoader::load(const std::string& name, const std::shared_ptr<Bundle>& bundle,
                                            const std::shared_ptr<NibOwner>& owner) {
     LoadContext context(name);
-    const Json document = readDocument(context, bundle);
-    return loadDocument(context, document, owner);
+    const KeptDocument document = keptDocument(context, bundle);
+    return loadDocument(context, *document, owner);
 }
 
 std::shared_ptr<UIView> LayoutLoader::loadFromText(const std::string& text, const std::string& name,
@@ -381,10 +390,10 @@ std::shared_ptr<UIView> LayoutLoader::loadFromText(const std::string& text, cons
 }
 
 LayoutLoader::Builder LayoutLoader::builder(const std::string& name, const std::shared_ptr<Bundle>& bundle) {
-    auto document = std::make_shared<std::optional<Json>>();  // shared by the builder's copies
+    auto document = std::make_shared<KeptDocument>();  // shared by the builder's copies
     return [name, bundle, document](const std::shared_ptr<NibOwner>& owner) {
         LoadContext context(name);
-        if (!*document) *document = readDocument(context, bundle);
+        if (!*document) *document = keptDocument(context, bundle);
         return loadDocument(context, **document, owner);
     };
 }

@@ -60,15 +60,16 @@ public:
     static bool isClassRegistered(const std::string& className);
 
     // Loads the layout file `name` of `bundle` ("layouts/<name>.json", else "<name>.json") and
-    // returns its root object. Outlets, data-source/delegate roles and actions bind to `owner`; with
+    // returns its root object. The bundle keeps the parsed file (Bundle::parsedContents): each load
+    // builds a new tree from it, and a file on disk is parsed again only after it changed. Outlets, data-source/delegate roles and actions bind to `owner`; with
     // no owner, a root object that is itself a NibOwner (a cell) takes that part.
     static std::shared_ptr<UIView> load(const std::string& name, const std::shared_ptr<Bundle>& bundle,
                                         const std::shared_ptr<NibOwner>& owner);
     // The same from the file's text; `name` names the layout in messages.
     static std::shared_ptr<UIView> loadFromText(const std::string& text, const std::string& name,
                                                 const std::shared_ptr<NibOwner>& owner);
-    // Builds the tree of the layout file `name` of `bundle` at every call, like `load`, reading and
-    // parsing the file only once, at the first call: for a file loaded again and again (cells).
+    // Builds the tree of the layout file `name` of `bundle` at every call, like `load`, taking the
+    // parsed file once, at the first call, and keeping it: for a file loaded again and again (cells).
     using Builder = std::function<std::shared_ptr<UIView>(const std::shared_ptr<NibOwner>& owner)>;
     static Builder builder(const std::string& name, const std::shared_ptr<Bundle>& bundle);
     // The outlet a layout file bound `view` to, if any (for tools that find views by outlet).

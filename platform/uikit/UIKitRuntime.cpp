@@ -6,7 +6,9 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
 
+#include <atomic>
 #include <cctype>
+#include <cstdint>
 
 namespace quil_platform {
 
@@ -19,7 +21,11 @@ void installLayoutSubviews(Runtime& runtime, const std::string& cls) {
 }  // namespace
 
 void UIKitRuntime::registerClasses() {
+    // Every label, button and right-to-left check calls this: once per runtime generation is enough.
+    static std::atomic<std::uint64_t> registeredIn{0};
     Runtime& runtime = Runtime::shared();
+    const std::uint64_t generation = runtime.generation();
+    if (registeredIn.load(std::memory_order_acquire) == generation) return;
     runtime.ensureClass("UIView", "", nullptr);
     runtime.ensureClass("UIControl", "UIView", nullptr);
     runtime.ensureClass("UIImageView", "UIView", nullptr);
@@ -34,6 +40,7 @@ void UIKitRuntime::registerClasses() {
                  UIApplication::LayoutDirectionMethod(
                      [](UIApplication* application) { return application->systemLayoutDirection(); }));
     });
+    registeredIn.store(generation, std::memory_order_release);
 }
 
 std::string UIKitRuntime::setterSelector(const std::string& key) {

@@ -9,8 +9,9 @@ namespace quil_platform {
 
 class UIView;
 
-// The platform classes as the object runtime knows them. Registration is lazy and repeated on
-// every use, so a runtime restored from an earlier snapshot gets the classes back.
+// The platform classes as the object runtime knows them. Registration is lazy: every use asks for
+// it, and it runs once per runtime generation, so a runtime restored from an earlier snapshot gets
+// the classes back at its next use.
 //
 // Classes (superclass): UIView, UIControl (UIView), UILabel (UIView), UIImageView (UIView),
 // UITextView (UIView), UIButton (UIControl), UITextField (UIControl), UISegmentedControl

@@ -37,14 +37,16 @@ void AlignedCollectionViewFlowLayout::registerWithLoader() {
 
 AlignedCollectionViewFlowLayout::EffectiveHorizontalAlignment
 AlignedCollectionViewFlowLayout::effectiveHorizontalAlignment() const {
-    const bool rightToLeft = UIApplication::shared().isRightToLeft();
+    // The direction is asked only where it matters: it goes through the object runtime.
     switch (horizontalAlignment_) {
         case HorizontalAlignment::left: return EffectiveHorizontalAlignment::left;
         case HorizontalAlignment::right: return EffectiveHorizontalAlignment::right;
         case HorizontalAlignment::leading:
-            return rightToLeft ? EffectiveHorizontalAlignment::right : EffectiveHorizontalAlignment::left;
+            return UIApplication::shared().isRightToLeft() ? EffectiveHorizontalAlignment::right
+                                                           : EffectiveHorizontalAlignment::left;
         case HorizontalAlignment::trailing:
-            return rightToLeft ? EffectiveHorizontalAlignment::left : EffectiveHorizontalAlignment::right;
+            return UIApplication::shared().isRightToLeft() ? EffectiveHorizontalAlignment::left
+                                                           : EffectiveHorizontalAlignment::right;
         case HorizontalAlignment::justified: return EffectiveHorizontalAlignment::justified;
     }
     return EffectiveHorizontalAlignment::justified;
@@ -81,8 +83,175 @@ std::optional<std::vector<UICollectionViewLayoutAttributes>> AlignedCollectionVi
     std::vector<Attributes> copies;
     copies.reserve(original->size());
     for (const Attributes& attributes : *original) copies.push_back(copy(attributes));
-    for (Attributes& attributes : copies) setFrameForLayoutAttributes(attributes);
+    alignInPass(copies, rect);
     return copies;
+}
+
+// MARK: one pass over the elements of a rectangle
+
+// Frames for the cells among `elements` as setFrameForLayoutAttributes would set them one by one.
+// The flow layout lists a section's cells in item order, so an item's x follows from its
+// neighbour's, just placed; and every line a cell's vertical alignment looks at comes from one
+// flow layout query covering them all.
+void AlignedCollectionViewFlowLayout::alignInPass(std::vector<Attributes>& elements, const CGRect& rect) {
+    const bool horizontal = horizontalAlignment_ != HorizontalAlignment::justified;
+    const bool vertical = verticalAlignment_ != VerticalAlignment::center;
+    if (!horizontal && !vertical) return;
+    std::vector<CGRect> flowFrames;
+    flowFrames.reserve(elements.size());
+    for (const Attributes& attributes : elements) flowFrames.push_back(attributes.frame);
+    const auto width = contentWidth();
+    if (const auto axis = horizontal ? alignmentAxis() : std::nullopt) {
+        if (axis->alignment == HorizontalAlignment::left) alignLeftInPass(elements, flowFrames, axis->position, width);
+        else alignRightInPass(elements, flowFrames, axis->position, width);
+    }
+    if (!vertical) return;
+    const LineCandidates candidates = width ? lineCandidates(elements, rect, *width) : LineCandidates();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        Attributes& attributes = elements[i];
+        if (attributes.representedElementCategory() != UICollectionElementCategory::cell) continue;
+        const CGRect& frame = flowFrames[i];
+        const auto line = width ? verticalAlignmentAxis(candidates, CGRect(sectionInset().left, frame.minY(), *width, frame.height()))
+                                : verticalAlignmentAxisForLine({attributes});
+        if (line) align(attributes, *line);
+    }
+}
+
+void AlignedCollectionViewFlowLayout::alignLeftInPass(std::vector<Attributes>& elements,
+                                                      const std::vector<CGRect>& flowFrames, CGFloat axis,
+                                                      std::optional<CGFloat> width) {
+    std::optional<Placed> preceding;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        Attributes& attributes = elements[i];
+        if (attributes.representedElementCategory() != UICollectionElementCategory::cell) continue;
+        const IndexPath& indexPath = attributes.indexPath;
+        const CGRect& frame = flowFrames[i];
+        CGFloat x = axis;
+        if (preceding && preceding->indexPath == IndexPath::forItem(indexPath.item - 1, indexPath.section)) {
+            if (isFrameInSameLine(frame, preceding->flowFrame, width))
+                x = preceding->x + preceding->flowFrame.width() + minimumInteritemSpacing();
+        } else {
+            x = leftAlignedX(indexPath, axis, width);
+        }
+        attributes.frame.origin.x = x;
+        preceding = Placed{indexPath, frame, x};
+    }
+}
+
+void AlignedCollectionViewFlowLayout::alignRightInPass(std::vector<Attributes>& elements,
+                                                       const std::vector<CGRect>& flowFrames, CGFloat axis,
+                                                       std::optional<CGFloat> width) {
+    const auto view = collectionView();  // there is one: a right axis needs its width
+    std::optional<Placed> following;
+    std::optional<std::pair<int, int>> sectionCount;
+    for (std::size_t i = elements.size(); i-- > 0;) {
+        Attributes& attributes = elements[i];
+        if (attributes.representedElementCategory() != UICollectionElementCategory::cell) continue;
+        const IndexPath& indexPath = attributes.indexPath;
+        if (!sectionCount || sectionCount->first != indexPath.section)
+            sectionCount = std::make_pair(indexPath.section, view->numberOfItems(indexPath.section));
+        const CGRect& frame = flowFrames[i];
+        CGFloat x = axis - frame.width();
+        if (following && following->indexPath == IndexPath::forItem(indexPath.item + 1, indexPath.section) &&
+            indexPath.item < sectionCount->second - 1) {
+            if (isFrameInSameLine(frame, following->flowFrame, width))
+                x = following->x - minimumInteritemSpacing() - frame.width();
+        } else {
+            x = rightAlignedX(indexPath, axis, width, sectionCount->second);
+        }
+        attributes.frame.origin.x = x;
+        following = Placed{indexPath, frame, x};
+    }
+}
+
+// An item whose predecessor is not at hand: back to the first item of its line, then forward.
+CGFloat AlignedCollectionViewFlowLayout::leftAlignedX(const IndexPath& indexPath, CGFloat axis,
+                                                      std::optional<CGFloat> width) {
+    std::vector<CGRect> line{originalLayoutAttribute(indexPath)->frame};
+    for (int item = indexPath.item; item > 0; --item) {
+        const auto preceding = originalLayoutAttribute(IndexPath::forItem(item - 1, indexPath.section));
+        if (!preceding || !isFrameInSameLine(line.back(), preceding->frame, width)) break;
+        line.push_back(preceding->frame);
+    }
+    CGFloat x = axis;
+    for (std::size_t i = line.size() - 1; i > 0; --i) x += line[i].width() + minimumInteritemSpacing();
+    return x;
+}
+
+// An item whose successor is not at hand: on to the last item of its line, then back.
+CGFloat AlignedCollectionViewFlowLayout::rightAlignedX(const IndexPath& indexPath, CGFloat axis,
+                                                       std::optional<CGFloat> width, int itemCount) {
+    std::vector<CGRect> line{originalLayoutAttribute(indexPath)->frame};
+    for (int item = indexPath.item; item < itemCount - 1; ++item) {
+        const auto following = originalLayoutAttribute(IndexPath::forItem(item + 1, indexPath.section));
+        if (!following || !isFrameInSameLine(line.back(), following->frame, width)) break;
+        line.push_back(following->frame);
+    }
+    CGFloat x = axis - line.back().width();
+    for (std::size_t i = line.size() - 1; i > 0; --i) x -= minimumInteritemSpacing() + line[i - 1].width();
+    return x;
+}
+
+// Everything the flow layout has across the strips of the cells' lines; each cell's line is then
+// the part of it that meets its own strip. The rectangle's own elements are most of it: the flow
+// layout is asked only for the slivers of the strips that stick out above or below it (an element
+// found twice changes no minimum or maximum).
+AlignedCollectionViewFlowLayout::LineCandidates
+AlignedCollectionViewFlowLayout::lineCandidates(const std::vector<Attributes>& elements, const CGRect& rect,
+                                                CGFloat width) {
+    LineCandidates candidates;
+    std::optional<CGFloat> top;
+    std::optional<CGFloat> bottom;
+    for (const Attributes& attributes : elements) {
+        if (attributes.representedElementCategory() != UICollectionElementCategory::cell) continue;
+        top = std::min(top.value_or(attributes.frame.minY()), attributes.frame.minY());
+        bottom = std::max(bottom.value_or(attributes.frame.maxY()), attributes.frame.maxY());
+    }
+    if (!top) return candidates;
+    const CGFloat left = sectionInset().left;
+    const auto add = [&candidates](const CGRect& frame) {
+        candidates.frames.push_back(frame);
+        candidates.tallest = std::max(candidates.tallest, frame.height());
+    };
+    const auto ask = [&](const CGRect& band) {
+        if (band.height() <= 0) return;
+        for (const Attributes& candidate :
+             UICollectionViewFlowLayout::layoutAttributesForElements(band).value_or(std::vector<Attributes>()))
+            add(candidate.frame);
+    };
+    if (rect.minX() <= left && rect.maxX() >= left + width) {
+        for (const Attributes& attributes : elements) add(attributes.frame);
+        ask(CGRect(left, *top, width, std::min(rect.minY(), *bottom) - *top));
+        const CGFloat below = std::max(rect.maxY(), *top);
+        ask(CGRect(left, below, width, *bottom - below));
+    } else {
+        ask(CGRect(left, *top, width, *bottom - *top));
+    }
+    std::sort(candidates.frames.begin(), candidates.frames.end(),
+              [](const CGRect& a, const CGRect& b) { return a.minY() < b.minY(); });
+    return candidates;
+}
+
+// What verticalAlignmentAxisForLine gives for the flow layout's elements in `strip`.
+std::optional<AlignedCollectionViewFlowLayout::AlignmentAxis<VerticalAlignment>>
+AlignedCollectionViewFlowLayout::verticalAlignmentAxis(const LineCandidates& candidates, const CGRect& strip) const {
+    // Candidates that start at or after the strip's end cannot meet it; nor can those that start
+    // more than the tallest candidate's height before it.
+    auto end = std::lower_bound(candidates.frames.begin(), candidates.frames.end(), strip.maxY(),
+                                [](const CGRect& frame, CGFloat y) { return frame.minY() < y; });
+    const CGFloat earliest = strip.minY() - candidates.tallest - 1;
+    std::optional<CGFloat> minY;
+    std::optional<CGFloat> maxY;
+    for (auto candidate = end; candidate != candidates.frames.begin();) {
+        --candidate;
+        if (candidate->minY() < earliest) break;
+        if (!strip.intersects(*candidate)) continue;
+        minY = std::min(minY.value_or(candidate->minY()), candidate->minY());
+        maxY = std::max(maxY.value_or(candidate->maxY()), candidate->maxY());
+    }
+    if (!minY) return std::nullopt;
+    if (verticalAlignment_ == VerticalAlignment::top) return AlignmentAxis<VerticalAlignment>{VerticalAlignment::top, *minY};
+    return AlignmentAxis<VerticalAlignment>{VerticalAlignment::bottom, std::max<CGFloat>(0, *maxY)};
 }
 
 std::optional<UICollectionViewLayoutAttributes> AlignedCollectionViewFlowLayout::layoutAttributesForItem(
@@ -111,10 +280,14 @@ std::optional<UICollectionViewLayoutAttributes> AlignedCollectionViewFlowLayout:
 // Whether `second`'s frame meets the strip of `first`'s line: as high as `first`, across the
 // content width.
 bool AlignedCollectionViewFlowLayout::isFrameInSameLine(const Attributes& first, const Attributes& second) const {
-    auto width = contentWidth();
+    return isFrameInSameLine(first.frame, second.frame, contentWidth());
+}
+
+bool AlignedCollectionViewFlowLayout::isFrameInSameLine(const CGRect& first, const CGRect& second,
+                                                        std::optional<CGFloat> width) const {
     if (!width) return false;
-    const CGRect lineStrip(sectionInset().left, first.frame.minY(), *width, first.frame.height());
-    return lineStrip.intersects(second.frame);
+    const CGRect lineStrip(sectionInset().left, first.minY(), *width, first.height());
+    return lineStrip.intersects(second);
 }
 
 std::vector<UICollectionViewLayoutAttributes> AlignedCollectionViewFlowLayout::layoutAttributesForItemsInLineWith(

@@ -17,9 +17,10 @@ enum class VerticalAlignment { top, center, bottom };
 // trailing side of the application's layout direction) or stay justified, and independently share
 // a common top or bottom edge in their line or stay centred. The flow layout still decides lines,
 // sizes and vertical stacking; this layout only moves cells sideways and up or down within their
-// line, on copies of the flow layout's attributes. Nothing is cached: every query recomputes from
-// the flow layout and the collection view, so aligning a line of k items costs on the order of k²
-// attribute requests.
+// line, on copies of the flow layout's attributes. Nothing is kept between queries: every query
+// recomputes from the flow layout and the collection view. One item alone costs on the order of
+// its line's length; a query for the elements of a rectangle works each line out once, asking the
+// flow layout once for the lines it touches.
 class AlignedCollectionViewFlowLayout : public UICollectionViewFlowLayout {
 public:
     AlignedCollectionViewFlowLayout(HorizontalAlignment horizontalAlignment, VerticalAlignment verticalAlignment);
@@ -50,6 +51,18 @@ private:
         CGFloat position = 0;
     };
 
+    // An item already placed by a query for the elements of a rectangle.
+    struct Placed {
+        IndexPath indexPath;
+        CGRect flowFrame;
+        CGFloat x = 0;
+    };
+    // What the flow layout has across the lines of a query's cells, sorted by minY.
+    struct LineCandidates {
+        std::vector<CGRect> frames;
+        CGFloat tallest = 0;
+    };
+
     EffectiveHorizontalAlignment effectiveHorizontalAlignment() const;
     std::optional<AlignmentAxis<HorizontalAlignment>> alignmentAxis() const;
     std::optional<CGFloat> contentWidth() const;
@@ -57,6 +70,19 @@ private:
     void setFrameForLayoutAttributes(Attributes& layoutAttributes);
     std::optional<Attributes> originalLayoutAttribute(const IndexPath& indexPath);
     bool isFrameInSameLine(const Attributes& first, const Attributes& second) const;
+    bool isFrameInSameLine(const CGRect& first, const CGRect& second, std::optional<CGFloat> width) const;
+
+    // The same alignment as layoutAttributesForItem gives, for many items of one query.
+    void alignInPass(std::vector<Attributes>& elements, const CGRect& rect);
+    void alignLeftInPass(std::vector<Attributes>& elements, const std::vector<CGRect>& flowFrames, CGFloat axis,
+                         std::optional<CGFloat> width);
+    void alignRightInPass(std::vector<Attributes>& elements, const std::vector<CGRect>& flowFrames, CGFloat axis,
+                          std::optional<CGFloat> width);
+    CGFloat leftAlignedX(const IndexPath& indexPath, CGFloat axis, std::optional<CGFloat> width);
+    CGFloat rightAlignedX(const IndexPath& indexPath, CGFloat axis, std::optional<CGFloat> width, int itemCount);
+    LineCandidates lineCandidates(const std::vector<Attributes>& elements, const CGRect& rect, CGFloat width);
+    std::optional<AlignmentAxis<VerticalAlignment>> verticalAlignmentAxis(const LineCandidates& candidates,
+                                                                          const CGRect& strip) const;
     std::vector<Attributes> layoutAttributesForItemsInLineWith(const Attributes& layoutAttributes);
     std::optional<AlignmentAxis<VerticalAlignment>> verticalAlignmentAxisForLine(const std::vector<Attributes>& line) const;
     std::optional<AlignmentAxis<VerticalAlignment>> verticalAlignmentAxis(const Attributes& layoutAttributes);

@@ -10,6 +10,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -259,6 +260,40 @@ TEST_F(LayoutLoaderTest, ABuilderReadsItsFileOnceAndBuildsANewTreeAtEveryCall) {
     ASSERT_NE(second->label.lock(), nullptr);
     EXPECT_NE(first->label.lock(), second->label.lock());
     EXPECT_EQ(second->label.lock()->tag(), 4);
+}
+
+// A bundle keeps its parsed layout files: trees built from one document share no views and no
+// values, and a file on disk that changed is read again.
+TEST_F(LayoutLoaderTest, TreesFromAKeptLayoutShareNothingAndAChangedFileIsReadAgain) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "uikit-layouts-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::filesystem::create_directories(folder / "layouts");
+    const auto file = folder / "layouts" / "Card.json";
+    std::ofstream(file) << R"({"root": {"class": "UIView", "frame": [0, 0, 100, 50], "subviews": [
+        {"class": "RecordingView", "attributes": [["tag", 4], ["rec.text", "Hello"]]}]}})";
+    const auto bundle = Bundle::atPath(folder);
+
+    const auto first = LayoutLoader::load("Card", bundle, nullptr);
+    first->setFrame(CGRect(1, 2, 3, 4));
+    first->subviews()[0]->setTag(9);
+    first->addSubview(std::make_shared<UIView>());
+    const auto second = LayoutLoader::load("Card", bundle, nullptr);
+    EXPECT_EQ(second->frame(), CGRect(0, 0, 100, 50));
+    ASSERT_EQ(second->subviews().size(), 1u);
+    EXPECT_NE(second->subviews()[0], first->subviews()[0]);
+    EXPECT_EQ(second->subviews()[0]->tag(), 4);
+    const auto recorder = std::dynamic_pointer_cast<RecordingView>(second->subviews()[0]);
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_EQ(recorder->received.size(), 1u);
+    EXPECT_EQ(recorder->received[0].second.asString(), "Hello");
+
+    std::ofstream(file, std::ios::trunc) << R"({"root": {"class": "UIView", "attributes": [["tag", 7]]}})";
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+    const auto changed = LayoutLoader::load("Card", bundle, nullptr);
+    EXPECT_EQ(changed->tag(), 7);
+    EXPECT_TRUE(changed->subviews().empty());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LayoutLoaderTest, KnowsThePlatformClassesAndTakesNewOnes) {

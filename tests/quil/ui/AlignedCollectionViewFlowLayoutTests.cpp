@@ -197,6 +197,43 @@ TEST_F(AlignedLayoutTest, TheFirstAndLastItemsOfASectionAreAlwaysAtTheAxis) {
     EXPECT_DOUBLE_EQ(right->layoutAttributesForItem(IndexPath::forItem(0))->frame.maxX(), 359);
 }
 
+// A query for a rectangle works lines out once; every cell must still land where asking for it
+// alone puts it, in both directions, with a header, tags of mixed heights and rectangles that cut
+// lines in half.
+TEST_F(AlignedLayoutTest, ARectangleQueryPlacesEveryCellWhereTheItemQueryDoes) {
+    std::vector<CGSize> tags;
+    for (int i = 0; i < 60; ++i) tags.push_back(CGSize{40.0 + (i * 37) % 90, 30.0 + (i * 13) % 30});
+    tags[7].height = 0;
+    const HorizontalAlignment horizontals[] = {HorizontalAlignment::left, HorizontalAlignment::right,
+                                               HorizontalAlignment::leading, HorizontalAlignment::justified};
+    const VerticalAlignment verticals[] = {VerticalAlignment::top, VerticalAlignment::center, VerticalAlignment::bottom};
+    const CGRect rects[] = {CGRect(0, 0, 375, 2000), CGRect(0, 95, 375, 130), CGRect(0, 301, 375, 7)};
+    for (const auto direction : {UIUserInterfaceLayoutDirection::leftToRight, UIUserInterfaceLayoutDirection::rightToLeft}) {
+        UIApplication::shared().setSystemLayoutDirection(direction);
+        for (const auto horizontal : horizontals) {
+            for (const auto vertical : verticals) {
+                auto layout = makeGrid(horizontal, vertical, tags);
+                layout->setHeaderReferenceSize(CGSize{0, 30});
+                int cells = 0;
+                for (const CGRect& rect : rects) {
+                    SCOPED_TRACE(testing::Message() << "direction " << static_cast<int>(direction) << ", horizontal "
+                                                    << static_cast<int>(horizontal) << ", vertical "
+                                                    << static_cast<int>(vertical) << ", rect y " << rect.minY());
+                    const auto elements = layout->layoutAttributesForElements(rect);
+                    ASSERT_TRUE(elements.has_value());
+                    for (const auto& element : *elements) {
+                        if (element.representedElementCategory() != UICollectionElementCategory::cell) continue;
+                        ++cells;
+                        EXPECT_EQ(element.frame, layout->layoutAttributesForItem(element.indexPath)->frame)
+                            << "item " << element.indexPath.item;
+                    }
+                }
+                EXPECT_GT(cells, 60);
+            }
+        }
+    }
+}
+
 TEST(AlignedLayoutWithoutViewTest, AnswersNothingAndDoesNotFail) {
     AlignedCollectionViewFlowLayout layout(HorizontalAlignment::right, VerticalAlignment::bottom);
     EXPECT_FALSE(layout.layoutAttributesForItem(IndexPath::forItem(0)).has_value());

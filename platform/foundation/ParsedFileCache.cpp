@@ -1,0 +1,64 @@
+#include "platform/foundation/ParsedFileCache.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace quil_platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Far more than the layout files and string tables a host ships, few enough to stay small.
+constexpr std::size_t sharedCapacity = 512;
+}  // namespace
+
+ParsedFileCache& ParsedFileCache::shared() {
+    static ParsedFileCache cache(sharedCapacity);
+    return cache;
+}
+
+ParsedFileCache::Parsed ParsedFileCache::parsed(const fs::path& file, std::type_index kind, const Parse& parse) {
+    std::error_code error;
+    Stamp stamp;
+    stamp.size = fs::file_size(file, error);
+    if (error) return nullptr;
+    stamp.modified = fs::last_write_time(file, error);
+    if (error) return nullptr;
+    Key key{file.string(), kind};
+    {
+        std::lock_guard lock(mutex_);
+        auto found = entries_.find(key);
+        if (found != entries_.end() && found->second.stamp == stamp) {
+            found->second.lastUse = ++uses_;
+            return found->second.result;
+        }
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return nullptr;
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    if (stream.bad()) return nullptr;
+    Parsed result = parse(contents.str());
+    keep(key, Entry{stamp, result});
+    return result;
+}
+
+void ParsedFileCache::keep(const Key& key, Entry entry) {
+    std::lock_guard lock(mutex_);
+    entry.lastUse = ++uses_;
+    entries_.insert_or_assign(key, std::move(entry));
+    if (entries_.size() <= capacity_) return;
+    const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
+    entries_.erase(oldest);
+}
+
+std::size_t ParsedFileCache::size() const {
+    std::lock_guard lock(mutex_);
+    return entries_.size();
+}
+
+}  // namespace quil_platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+namespace quil_platform {
+
+// What files on disk were parsed into, kept while the file keeps its size and modification time:
+// a file is read and parsed again only after it changed. One entry per file and kind of result;
+// at most `capacity` entries, the least recently used going first.
+class ParsedFileCache {
+public:
+    using Parsed = std::shared_ptr<const void>;
+    // Turns a file's contents into the kept result; may stop the program on a malformed file.
+    using Parse = std::function<Parsed(const std::string& contents)>;
+
+    explicit ParsedFileCache(std::size_t capacity) : capacity_(capacity) {}
+    // The one every bundle on disk shares.
+    static ParsedFileCache& shared();
+
+    // The result of `parse` for `file`, `kind` naming what `parse` makes; nullptr when the file
+    // cannot be read. `parse` runs outside the cache's lock.
+    Parsed parsed(const std::filesystem::path& file, std::type_index kind, const Parse& parse);
+    std::size_t size() const;
+
+private:
+    struct Stamp {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        Stamp stamp;
+        Parsed result;
+        std::uint64_t lastUse = 0;
+    };
+    using Key = std::pair<std::string, std::type_index>;
+
+    void keep(const Key& key, Entry entry);
+
+    const std::size_t capacity_;
+    mutable std::mutex mutex_;
+    std::map<Key, Entry> entries_;
+    std::uint64_t uses_ = 0;
+};
+
+}  // namespace quil_platform
