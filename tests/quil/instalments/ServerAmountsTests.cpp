@@ -4,13 +4,13 @@
 #include "quil/core/json/FieldTable.h"
 #include "quil/core/json/JsonCoding.h"
 #include "quil/finishing/home/FinishingProvider.h"
-#include "quil/finishing/packages/FinishingPackages.h"
 #include "quil/finishing/provider-page/FinishingDetails.h"
+#include "quil/finishing/provider-page/FinishingPackages.h"
 #include "quil/instalments/package-details/PackageDetials.h"
 #include "quil/instalments/plans/InstallmentValuesType.h"
 #include "quil/medical/providers/CatMedicalProvider.h"
 #include "quil/wedding/package-details/WeddingPackagesDetails.h"
-#include "quil/wedding/packages/WeddingPackages.h"
+#include "quil/wedding/provider-page/WeddingPackages.h"
 
 #include <gtest/gtest.h>
 
