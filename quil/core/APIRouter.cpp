@@ -3,21 +3,21 @@
 #include "quil/core/APIConstants.h"
 
 #include "BuildSettings.h"
-#include "platform/net/ParameterEncoding.h"
 #include "platform/net/URL.h"
 
-#include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace quil {
 
-APIRouter APIRouter::getSubCategoriesList(Parameters params) { return APIRouter(Case::getSubCategoriesList, std::move(params)); }
-APIRouter APIRouter::SearchMedicalProviderListAutoComplete(Parameters params) {
-    return APIRouter(Case::SearchMedicalProviderListAutoComplete, std::move(params));
+APIRouter APIRouter::getSubCategoriesList(std::string id) { return APIRouter(Case::getSubCategoriesList, std::move(id)); }
+APIRouter APIRouter::SearchMedicalProviderListAutoComplete() {
+    return APIRouter(Case::SearchMedicalProviderListAutoComplete);
 }
-APIRouter APIRouter::getCarDetails(std::string id) { return APIRouter(Case::getCarDetails, {}, std::move(id)); }
-APIRouter APIRouter::getFinishingDetails(std::string id) { return APIRouter(Case::getFinishingDetails, {}, std::move(id)); }
+APIRouter APIRouter::getCarDetails(std::string id) { return APIRouter(Case::getCarDetails, std::move(id)); }
+APIRouter APIRouter::getFinishingDetails(std::string id) { return APIRouter(Case::getFinishingDetails, std::move(id)); }
 APIRouter APIRouter::getFinishingPackageDetails(std::string id) {
-    return APIRouter(Case::getFinishingPackageDetails, {}, std::move(id));
+    return APIRouter(Case::getFinishingPackageDetails, std::move(id));
 }
 APIRouter APIRouter::getServices() { return APIRouter(Case::getServices); }
 APIRouter APIRouter::GuestRegister() { return APIRouter(Case::GuestRegister); }
@@ -69,13 +69,10 @@ std::string APIRouter::pathPrefix() const {
 
 std::string APIRouter::pathSegment() const {
     switch (case_) {
+        case Case::getSubCategoriesList:
         case Case::getCarDetails:
         case Case::getFinishingDetails:
         case Case::getFinishingPackageDetails: return URL::percentEncodePathSegment(id_);
-        case Case::getSubCategoriesList: {
-            auto id = params_.find("id");
-            return URL::percentEncodePathSegment(id == params_.end() ? "0" : id->second.description());
-        }
         default: return "";
     }
 }
@@ -98,22 +95,6 @@ HTTPHeaders APIRouter::header() const {
     return headers;
 }
 
-std::optional<Parameters> APIRouter::parameters() const {
-    auto valuesOf = [this](std::initializer_list<const char*> keys) {
-        Parameters values;
-        for (const char* key : keys) {
-            auto found = params_.find(key);
-            values.emplace(key, found == params_.end() ? ParameterValue(0) : found->second);
-        }
-        return values;
-    };
-    switch (case_) {
-        case Case::getSubCategoriesList: return valuesOf({"page", "pageSize"});
-        case Case::SearchMedicalProviderListAutoComplete: return valuesOf({"categoryId", "page", "pageSize"});
-        default: return std::nullopt;
-    }
-}
-
 Result<URLRequest> APIRouter::asURLRequest() const {
     const std::optional<URL>& base = APIConstants::parsedBaseURL();
     if (!base) return Result<URLRequest>::failure(CustomError{"URL is not valid: " + APIConstants::baseURL(), 0});
@@ -123,7 +104,6 @@ Result<URLRequest> APIRouter::asURLRequest() const {
     request.timeoutInterval = timeoutInterval;
     request.method = method();
     request.setAllHTTPHeaderFields(header());
-    if (auto own = parameters()) ParameterEncoding::encodeQueryString(request, *own);
     return Result<URLRequest>::success(std::move(request));
 }
 

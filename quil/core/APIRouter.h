@@ -5,23 +5,23 @@
 
 #include "platform/net/HTTPHeaders.h"
 #include "platform/net/HTTPMethod.h"
-#include "platform/net/ParameterValue.h"
 #include "platform/net/URLRequest.h"
 
 #include <chrono>
-#include <optional>
 #include <string>
 
 namespace quil {
 
 // Every endpoint of the SDK server; a case turns into a ready request: URL below
-// APIConstants::baseURL(), method, header set, its own query parameters and a 60 s time-out.
+// APIConstants::baseURL(), method, header set and a 60 s time-out. A case carries only what its
+// path needs (an id); the query or form parameters are the caller's, given to
+// APICLient::executeQuery.
 class APIRouter {
 public:
-    // Path "Categories/getSubCategoryOperations/" + params["id"]; query "page", "pageSize".
-    static APIRouter getSubCategoriesList(Parameters params);
-    // Query "categoryId", "page", "pageSize".
-    static APIRouter SearchMedicalProviderListAutoComplete(Parameters params);
+    // Path "Categories/getSubCategoryOperations/<id>"; the caller sends "page" and "pageSize".
+    static APIRouter getSubCategoriesList(std::string id);
+    // The caller sends "categoryId", "page" and "pageSize".
+    static APIRouter SearchMedicalProviderListAutoComplete();
     static APIRouter getCarDetails(std::string id);
     static APIRouter getFinishingDetails(std::string id);
     static APIRouter getFinishingPackageDetails(std::string id);
@@ -61,18 +61,15 @@ private:
         getWeddingPackageDetails,
     };
 
-    explicit APIRouter(Case which, Parameters params = {}, std::string id = {})
-        : case_(which), params_(std::move(params)), id_(std::move(id)) {}
+    explicit APIRouter(Case which, std::string id = {}) : case_(which), id_(std::move(id)) {}
 
     // The fixed part of the path and the encoded id segment that follows it (may be empty).
     std::string pathPrefix() const;
     std::string pathSegment() const;
     HTTPMethod method() const;
     HTTPHeaders header() const;
-    std::optional<Parameters> parameters() const;
 
     Case case_;
-    Parameters params_;
     std::string id_;
 };
 

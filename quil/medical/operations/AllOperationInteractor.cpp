@@ -5,7 +5,7 @@
 #include "quil/medical/operations/AllOperationInteractorOutputProtocol.h"
 #include "quil/ui/paging/PagingState.h"
 
-#include <utility>
+#include <string>
 
 namespace quil {
 
@@ -14,9 +14,9 @@ void AllOperationInteractor::viewDidLoad(const std::shared_ptr<AllOperationInter
 }
 
 void AllOperationInteractor::getAllOperations(int catId, int currentPage) {
-    const Parameters params{{"page", currentPage}, {"pageSize", PagingState::defaultPageSize}, {"id", catId}};
+    const Parameters params{{"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
     APICLient().executeQuery<medical::SubCategoryModel>(
-        {}, APIRouter::getSubCategoriesList(params), weak_from_this(),
+        params, APIRouter::getSubCategoriesList(std::to_string(catId)), weak_from_this(),
         replyToOutput<medical::SubCategoryModel>(weak_from_this(), &AllOperationInteractor::presenter_,
                                                  &AllOperationInteractorOutputProtocol::services));
 }

@@ -18,7 +18,7 @@ void AllMedicalProvidersInteractor::viewDidLoad(
 void AllMedicalProvidersInteractor::getAllMedicalProviders(int catId, int currentPage) {
     const Parameters params{{"categoryId", catId}, {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
     client_.executeQuery<CatMedicalProviderModel>(
-        {}, APIRouter::SearchMedicalProviderListAutoComplete(params), weak_from_this(),
+        params, APIRouter::SearchMedicalProviderListAutoComplete(), weak_from_this(),
         replyToOutput<CatMedicalProviderModel>(weak_from_this(), &AllMedicalProvidersInteractor::presenter_,
                                                &AllMedicalProvidersInteractorOutputProtocol::allMedicalProviders));
 }
