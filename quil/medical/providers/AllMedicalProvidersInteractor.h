@@ -1,26 +1,20 @@
 #pragma once
 
-#include "quil/core/APICLient.h"
+#include "quil/core/ClientInteractor.h"
+#include "quil/medical/providers/AllMedicalProvidersInteractorOutputProtocol.h"
 #include "quil/medical/providers/AllMedicalProvidersInteractorProtocol.h"
-
-#include <memory>
 
 namespace quil {
 
 // Sends the medical list's page requests through the client it was given and hands each reply to
 // its output, dropping it when the interactor or its output is gone.
-class AllMedicalProvidersInteractor : public AllMedicalProvidersInteractorProtocol,
-                                      public std::enable_shared_from_this<AllMedicalProvidersInteractor> {
+class AllMedicalProvidersInteractor
+    : public ClientInteractor<AllMedicalProvidersInteractor, AllMedicalProvidersInteractorProtocol> {
 public:
-    explicit AllMedicalProvidersInteractor(APICLient client = APICLient());
+    using ClientInteractor::ClientInteractor;
 
-    void viewDidLoad(const std::shared_ptr<AllMedicalProvidersInteractorOutputProtocol>& presenter) override;
     // GET "/Categories/getProvidersv2" with "categoryId", "page" and "pageSize" 10.
     void getAllMedicalProviders(int catId, int currentPage) override;
-
-private:
-    std::weak_ptr<AllMedicalProvidersInteractorOutputProtocol> presenter_;
-    APICLient client_;
 };
 
 }  // namespace quil
