@@ -1,5 +1,6 @@
 #include "quil/medical/operations/AllOperationVC.h"
 
+#include "quil/medical/EmptyState.h"
 #include "quil/medical/operations/AllOperationConfigurator.h"
 #include "resources/FrameworkBundle.h"
 
@@ -47,15 +48,7 @@ void AllOperationVC::registerCell() {
 }
 
 void AllOperationVC::showHideEmptyView() {
-    auto table = allOperationsTableView();
-    auto container = containerView();
-    if (!tableData || tableData->empty()) {
-        if (container) container->setHidden(false);
-        return;
-    }
-    if (table) table->setHidden(false);
-    if (container) container->setHidden(true);
-    if (table) table->reloadData();
+    EmptyState::showFor(tableData, allOperationsTableView(), containerView());
 }
 
 void AllOperationVC::medicalClicked(const std::shared_ptr<UIView>&) {}

@@ -1,5 +1,6 @@
 #include "quil/medical/providers/AllMedicalProviderTabVC.h"
 
+#include "quil/medical/EmptyState.h"
 #include "quil/medical/providers/AllMedicalProvidersConfigurator.h"
 #include "quil/ui/AppFontName.h"
 #include "resources/FrameworkBundle.h"
@@ -86,15 +87,7 @@ void AllMedicalProviderTabVC::registerCell() {
 void AllMedicalProviderTabVC::filterBtn(const std::shared_ptr<UIView>&) { print("FILTER PRESSED"); }
 
 void AllMedicalProviderTabVC::showHideEmptyView() {
-    auto table = allMedicalTableView();
-    auto container = containerView();
-    if (!tableData || tableData->empty()) {
-        if (container) container->setHidden(false);
-        return;
-    }
-    if (table) table->setHidden(false);
-    if (container) container->setHidden(true);
-    if (table) table->reloadData();
+    EmptyState::showFor(tableData, allMedicalTableView(), containerView());
 }
 
 bool AllMedicalProviderTabVC::textFieldShouldReturn(const std::shared_ptr<UITextField>& textField) {

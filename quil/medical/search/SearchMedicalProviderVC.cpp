@@ -2,6 +2,7 @@
 
 #include "quil/core/ElementAt.h"
 #include "quil/core/localization/Localized.h"
+#include "quil/medical/EmptyState.h"
 #include "quil/medical/providers/AllMedicalCell.h"
 #include "quil/ui/ViewControllerNavigation.h"
 #include "resources/FrameworkBundle.h"
@@ -53,15 +54,7 @@ void SearchMedicalProviderVC::registerCell() {
 }
 
 void SearchMedicalProviderVC::showHideEmptyView() {
-    auto container = containerView();
-    if (!tableData || tableData->empty()) {
-        if (container) container->setHidden(false);
-        return;
-    }
-    auto table = searchTableView();
-    if (table) table->setHidden(false);
-    if (container) container->setHidden(true);
-    if (table) table->reloadData();
+    EmptyState::showFor(tableData, searchTableView(), containerView());
 }
 
 int SearchMedicalProviderVC::numberOfRowsInSection(UITableView&, int) {
