@@ -14,22 +14,6 @@
 
 namespace quil {
 
-std::shared_ptr<AllOperationPresenter> AllOperationPresenter::make(
-    const std::shared_ptr<AllOperationViewProtocol>& view, std::shared_ptr<AllOperationRouterProtocol> router,
-    std::shared_ptr<AllOperationInteractorProtocol> interactor) {
-    auto presenter = std::make_shared<AllOperationPresenter>(view, std::move(router), std::move(interactor));
-    presenter->interactor_->viewDidLoad(presenter);
-    return presenter;
-}
-
-AllOperationPresenter::AllOperationPresenter(const std::shared_ptr<AllOperationViewProtocol>& view,
-                                             std::shared_ptr<AllOperationRouterProtocol> router,
-                                             std::shared_ptr<AllOperationInteractorProtocol> interactor)
-    : view_(view), router_(std::move(router)), interactor_(std::move(interactor)) {
-    // A further page that adds nothing still reaches the screen, as an empty insertion.
-    insertsEmptyPages = true;
-}
-
 void AllOperationPresenter::viewDidLoad() {
     if (auto view = view_.lock()) view->initalSetup();
     interactor_->getAllOperations(operationsCategoryId, currentPage);

@@ -14,24 +14,6 @@
 
 namespace quil {
 
-std::shared_ptr<AllMedicalProvidersPresenter> AllMedicalProvidersPresenter::make(
-    const std::shared_ptr<AllMedicalProvidersViewProtocol>& view,
-    std::shared_ptr<AllMedicalProvidersRouterProtocol> router,
-    std::shared_ptr<AllMedicalProvidersInteractorProtocol> interactor) {
-    auto presenter = std::make_shared<AllMedicalProvidersPresenter>(view, std::move(router), std::move(interactor));
-    presenter->interactor_->viewDidLoad(presenter);
-    return presenter;
-}
-
-AllMedicalProvidersPresenter::AllMedicalProvidersPresenter(
-    const std::shared_ptr<AllMedicalProvidersViewProtocol>& view,
-    std::shared_ptr<AllMedicalProvidersRouterProtocol> router,
-    std::shared_ptr<AllMedicalProvidersInteractorProtocol> interactor)
-    : view_(view), router_(std::move(router)), interactor_(std::move(interactor)) {
-    // A further page that adds nothing still reaches the screen, as an empty insertion.
-    insertsEmptyPages = true;
-}
-
 // The first request names page 1 itself, whatever `currentPage` holds.
 void AllMedicalProvidersPresenter::viewDidLoad() {
     if (auto view = view_.lock()) view->initalSetup();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "quil/core/ModulePresenter.h"
+#include "quil/medical/MedicalPaging.h"
 #include "quil/medical/providers/AllMedicalProvidersInteractorOutputProtocol.h"
 #include "quil/medical/providers/AllMedicalProvidersPresenterProtocol.h"
 #include "quil/medical/providers/CatMedicalProvider.h"
-#include "quil/ui/paging/PagingState.h"
 
 #include <memory>
 #include <string>
@@ -16,26 +17,21 @@ class AllMedicalProvidersRouterProtocol;
 class AllMedicalProvidersViewProtocol;
 
 // Pages through the providers of the fixed medical category and turns each into the texts of a
-// row. The paging fields and their rule come from PagingState.
-class AllMedicalProvidersPresenter : public AllMedicalProvidersPresenterProtocol,
-                                     public AllMedicalProvidersInteractorOutputProtocol,
-                                     public PagingState,
-                                     public std::enable_shared_from_this<AllMedicalProvidersPresenter> {
+// row. The paging fields and their rule come from MedicalPaging.
+class AllMedicalProvidersPresenter
+    : public ModulePresenter<AllMedicalProvidersPresenter, AllMedicalProvidersViewProtocol,
+                             AllMedicalProvidersRouterProtocol, AllMedicalProvidersInteractorProtocol>,
+      public AllMedicalProvidersPresenterProtocol,
+      public AllMedicalProvidersInteractorOutputProtocol,
+      public MedicalPaging,
+      public std::enable_shared_from_this<AllMedicalProvidersPresenter> {
 public:
     // The one category the medical list shows.
     static constexpr int medicalCategoryId = 7;
     static constexpr const char* doctorAvatar = "doctorAvatar";
     static constexpr const char* hospitalAvatar = "hospitalAvatar";
 
-    // Builds the presenter and registers it as the interactor's output.
-    static std::shared_ptr<AllMedicalProvidersPresenter> make(
-        const std::shared_ptr<AllMedicalProvidersViewProtocol>& view,
-        std::shared_ptr<AllMedicalProvidersRouterProtocol> router,
-        std::shared_ptr<AllMedicalProvidersInteractorProtocol> interactor);
-    // Use `make`; public only for std::make_shared.
-    AllMedicalProvidersPresenter(const std::shared_ptr<AllMedicalProvidersViewProtocol>& view,
-                                 std::shared_ptr<AllMedicalProvidersRouterProtocol> router,
-                                 std::shared_ptr<AllMedicalProvidersInteractorProtocol> interactor);
+    using ModulePresenter::ModulePresenter;
 
     // The screen's set-up, then page 1.
     void viewDidLoad() override;
@@ -52,11 +48,6 @@ public:
 
     // Every provider received so far, later pages appended.
     std::vector<CatMedicalProvider> catMedicalProviders;
-
-private:
-    std::weak_ptr<AllMedicalProvidersViewProtocol> view_;
-    const std::shared_ptr<AllMedicalProvidersRouterProtocol> router_;
-    const std::shared_ptr<AllMedicalProvidersInteractorProtocol> interactor_;
 };
 
 }  // namespace quil
