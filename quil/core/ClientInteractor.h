@@ -3,18 +3,31 @@
 #include "quil/core/APICLient.h"
 #include "quil/core/ModuleInteractor.h"
 
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace quil {
 
 // A module's interactor that sends every request through the one client it was given (a provider
-// page, the medical list): a stand-in client can be handed in where a host or a test wants one.
-template <typename Self, typename Protocol>
+// page, a vertical's home, the medical list), so a stand-in client can be handed in. `Client` is
+// an APICLient or a shared one; by default a new one.
+template <typename Self, typename Protocol, typename Client = APICLient>
 class ClientInteractor : public ModuleInteractor<Self, Protocol> {
 public:
-    explicit ClientInteractor(APICLient client = APICLient()) : client(std::move(client)) {}
+    explicit ClientInteractor(Client client = newClient()) : client(std::move(client)) {}
 
-    APICLient client;
+    // Kept for every request of the module.
+    Client client;
+
+private:
+    static Client newClient() {
+        if constexpr (std::is_same_v<Client, std::shared_ptr<APICLient>>) {
+            return std::make_shared<APICLient>();
+        } else {
+            return Client();
+        }
+    }
 };
 
 }  // namespace quil

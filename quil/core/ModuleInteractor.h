@@ -9,12 +9,14 @@
 namespace quil {
 
 namespace detail {
-// The output type an interactor protocol's `viewDidLoad(const std::shared_ptr<Output>&)` takes.
+// How an interactor protocol's `viewDidLoad` takes its output: `Output` and the pointer it comes in
+// (a std::shared_ptr or a std::weak_ptr).
 template <typename ViewDidLoad>
 struct InteractorOutputOf;
-template <typename Protocol, typename Output>
-struct InteractorOutputOf<void (Protocol::*)(const std::shared_ptr<Output>&)> {
-    using type = Output;
+template <typename Protocol, template <typename> class Pointer, typename Given>
+struct InteractorOutputOf<void (Protocol::*)(const Pointer<Given>&)> {
+    using Output = Given;
+    using Parameter = Pointer<Given>;
 };
 }  // namespace detail
 
@@ -27,10 +29,12 @@ struct InteractorOutputOf<void (Protocol::*)(const std::shared_ptr<Output>&)> {
 //                                        toOutput<CarDetailsModel>(&CarDetailsInteractorOutputProtocol::carDetails));
 template <typename Self, typename Protocol>
 class ModuleInteractor : public Protocol, public std::enable_shared_from_this<Self> {
-public:
-    using Output = typename detail::InteractorOutputOf<decltype(&Protocol::viewDidLoad)>::type;
+    using OutputOf = detail::InteractorOutputOf<decltype(&Protocol::viewDidLoad)>;
 
-    void viewDidLoad(const std::shared_ptr<Output>& presenter) override { presenter_ = presenter; }
+public:
+    using Output = typename OutputOf::Output;
+
+    void viewDidLoad(const typename OutputOf::Parameter& presenter) override { presenter_ = presenter; }
 
 protected:
     // The completion that passes a request's result to the output's `handle`.

@@ -2,15 +2,9 @@
 
 #include "quil/car/provider-list/CarProvidersListInteractorOutputProtocol.h"
 #include "quil/core/APICLient.h"
-#include "quil/core/ReplyToOutput.h"
 #include "quil/ui/paging/PagingState.h"
 
 namespace quil {
-
-void CarProvidersListInteractor::viewDidLoad(
-    const std::shared_ptr<CarProvidersListInteractorOutputProtocol>& presenter) {
-    presenter_ = presenter;
-}
 
 void CarProvidersListInteractor::getAllCarProviders(int currentPage, std::int64_t catId) {
     send({{"page", currentPage}, {"categoryId", static_cast<long long>(catId)},
@@ -35,8 +29,7 @@ void CarProvidersListInteractor::carServices(const Parameters& params) { send(pa
 void CarProvidersListInteractor::send(const Parameters& params, const APIRouter& endpoint) {
     APICLient().executeQuery<CarProviderListModel>(
         params, endpoint, weak_from_this(),
-        replyToOutput<CarProviderListModel>(weak_from_this(), &CarProvidersListInteractor::presenter_,
-                                            &CarProvidersListInteractorOutputProtocol::carServiceProviders));
+        toOutput<CarProviderListModel>(&CarProvidersListInteractorOutputProtocol::carServiceProviders));
 }
 
 }  // namespace quil

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "quil/core/PlatformNames.h"
 #include "quil/car/provider-list/CarProvidersListInteractorProtocol.h"
 #include "quil/core/APIRouter.h"
+#include "quil/core/ModuleInteractor.h"
+#include "quil/core/PlatformNames.h"
 
 #include "platform/net/ParameterValue.h"
 
@@ -12,10 +13,9 @@ namespace quil {
 
 // Sends one page request of a car provider list, each with a new HTTP client, and hands the
 // result to its output if both still exist.
-class CarProvidersListInteractor : public CarProvidersListInteractorProtocol,
-                                   public std::enable_shared_from_this<CarProvidersListInteractor> {
+class CarProvidersListInteractor
+    : public ModuleInteractor<CarProvidersListInteractor, CarProvidersListInteractorProtocol> {
 public:
-    void viewDidLoad(const std::shared_ptr<CarProvidersListInteractorOutputProtocol>& presenter) override;
     // GET "CarServices/GetProvidersByCategoryId" with "page", "categoryId" and "pageSize" 10.
     void getAllCarProviders(int currentPage, std::int64_t catId) override;
     // GET "CarServices" with "page", "searchQuery" and "pageSize" 10.
@@ -28,8 +28,6 @@ public:
 
 private:
     void send(const Parameters& params, const APIRouter& endpoint);
-
-    std::weak_ptr<CarProvidersListInteractorOutputProtocol> presenter_;
 };
 
 }  // namespace quil

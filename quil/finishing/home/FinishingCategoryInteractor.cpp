@@ -1,6 +1,5 @@
 #include "quil/finishing/home/FinishingCategoryInteractor.h"
 
-#include "quil/core/ReplyToOutput.h"
 #include "quil/finishing/home/FinishingCategoryInteractorOutputProtocol.h"
 #include "quil/ui/paging/PagingState.h"
 
@@ -8,20 +7,11 @@
 
 namespace quil {
 
-FinishingCategoryInteractor::FinishingCategoryInteractor(std::shared_ptr<APICLient> client)
-    : client(std::move(client)) {}
-
-void FinishingCategoryInteractor::viewDidLoad(
-    const std::shared_ptr<FinishingCategoryInteractorOutputProtocol>& presenter) {
-    presenter_ = presenter;
-}
-
 void FinishingCategoryInteractor::getFinishingCategories(int currentPage) {
     const Parameters params{{"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
     client->executeQuery<FinishingCategoriesModel>(
         params, APIRouter::getFinishingCategories(), weak_from_this(),
-        replyToOutput<FinishingCategoriesModel>(weak_from_this(), &FinishingCategoryInteractor::presenter_,
-                                                &FinishingCategoryInteractorOutputProtocol::categories));
+        toOutput<FinishingCategoriesModel>(&FinishingCategoryInteractorOutputProtocol::categories));
 }
 
 }  // namespace quil

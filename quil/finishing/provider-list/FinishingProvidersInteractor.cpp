@@ -1,18 +1,12 @@
 #include "quil/finishing/provider-list/FinishingProvidersInteractor.h"
 
 #include "quil/core/APICLient.h"
-#include "quil/core/ReplyToOutput.h"
 #include "quil/finishing/provider-list/FinishingProviderInteractorOutputProtocol.h"
 #include "quil/ui/paging/PagingState.h"
 
 #include <utility>
 
 namespace quil {
-
-void FinishingProvidersInteractor::viewDidLoad(
-    const std::shared_ptr<FinishingProviderInteractorOutputProtocol>& presenter) {
-    presenter_ = presenter;
-}
 
 void FinishingProvidersInteractor::getAllFinishingProviders(int currentPage, std::int64_t catId) {
     getFinishingServiceProviders({{"page", currentPage},
@@ -27,9 +21,7 @@ void FinishingProvidersInteractor::search(const std::string& for_, int currentPa
 void FinishingProvidersInteractor::getFinishingServiceProviders(const Parameters& params) {
     APICLient().executeQuery<FinishingProvidersListModel>(
         params, APIRouter::getFinishingServiceProvidersByCategoryId(), weak_from_this(),
-        replyToOutput<FinishingProvidersListModel>(
-            weak_from_this(), &FinishingProvidersInteractor::presenter_,
-            &FinishingProviderInteractorOutputProtocol::finishingServiceProviders));
+        toOutput<FinishingProvidersListModel>(&FinishingProviderInteractorOutputProtocol::finishingServiceProviders));
 }
 
 }  // namespace quil

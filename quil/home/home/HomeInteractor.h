@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/ModuleInteractor.h"
 #include "quil/home/home/HomeInteractorProtocol.h"
 
 #include <memory>
@@ -11,19 +12,17 @@ class APICLient;
 class HomeInteractorOutputProtocol;
 
 // Sends the SDK authentication and hands its result to the presenter, if both still exist.
-class HomeInteractor : public HomeInteractorProtocol, public std::enable_shared_from_this<HomeInteractor> {
+class HomeInteractor : public ModuleInteractor<HomeInteractor, HomeInteractorProtocol> {
 public:
     // A new client unless one is given.
     explicit HomeInteractor(std::shared_ptr<APICLient> client = nullptr);
 
-    void viewDidLoad(const std::shared_ptr<HomeInteractorOutputProtocol>& presenter) override;
     // POSTs the form fields "ClientId" and "deviceId" to the authentication endpoint.
     void getServices(const std::string& clientId, const std::string& deviceId) override;
 
     const std::shared_ptr<APICLient>& client() const { return client_; }
 
 private:
-    std::weak_ptr<HomeInteractorOutputProtocol> presenter_;
     std::shared_ptr<APICLient> client_;
 };
 

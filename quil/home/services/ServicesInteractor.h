@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/ModuleInteractor.h"
 #include "quil/home/services/ServicesInteractorProtocol.h"
 
 #include <memory>
@@ -8,13 +9,9 @@ namespace quil {
 
 // Loads the main categories, each time with a new HTTP client, and hands the result to the
 // presenter if both still exist.
-class ServicesInteractor : public ServicesInteractorProtocol, public std::enable_shared_from_this<ServicesInteractor> {
+class ServicesInteractor : public ModuleInteractor<ServicesInteractor, ServicesInteractorProtocol> {
 public:
-    void viewDidLoad(const std::shared_ptr<ServicesInteractorOutputProtocol>& presenter) override;
     void getServices() override;
-
-private:
-    std::weak_ptr<ServicesInteractorOutputProtocol> presenter_;
 };
 
 }  // namespace quil

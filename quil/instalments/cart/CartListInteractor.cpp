@@ -2,21 +2,15 @@
 
 #include "platform/foundation/UUID.h"
 #include "quil/core/APICLient.h"
-#include "quil/core/ReplyToOutput.h"
 #include "quil/instalments/cart/CartListInteractorOutputProtocol.h"
 
 namespace quil {
-
-void CartListInteractor::viewDidLoad(const std::weak_ptr<CartListInteractorOutputProtocol>& presenter) {
-    presenter_ = presenter;
-}
 
 void CartListInteractor::getCartList(const std::string& id) {
     const Parameters params{{"cartUID", id}};
     APICLient().executeQuery<CartListModel>(
         params, APIRouter::getMyCart(), weak_from_this(),
-        replyToOutput<CartListModel>(weak_from_this(), &CartListInteractor::presenter_,
-                                     &CartListInteractorOutputProtocol::services));
+        toOutput<CartListModel>(&CartListInteractorOutputProtocol::services));
 }
 
 void CartListInteractor::getCartList() { getCartList(UUID().uuidString()); }

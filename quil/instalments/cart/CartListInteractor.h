@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/ModuleInteractor.h"
 #include "quil/instalments/cart/CartListInteractorProtocol.h"
 
 #include <memory>
@@ -11,16 +12,11 @@ class CartListInteractorOutputProtocol;
 
 // Sends the my-cart request with a new client per request and hands the result to its output,
 // dropping it when the interactor or its output is gone.
-class CartListInteractor : public CartListInteractorProtocol,
-                           public std::enable_shared_from_this<CartListInteractor> {
+class CartListInteractor : public ModuleInteractor<CartListInteractor, CartListInteractorProtocol> {
 public:
-    void viewDidLoad(const std::weak_ptr<CartListInteractorOutputProtocol>& presenter) override;
     void getCartList(const std::string& id) override;
     // Without an id: a new random cart identifier.
     void getCartList();
-
-private:
-    std::weak_ptr<CartListInteractorOutputProtocol> presenter_;
 };
 
 }  // namespace quil

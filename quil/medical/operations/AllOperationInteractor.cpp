@@ -1,7 +1,6 @@
 #include "quil/medical/operations/AllOperationInteractor.h"
 
 #include "quil/core/APICLient.h"
-#include "quil/core/ReplyToOutput.h"
 #include "quil/medical/operations/AllOperationInteractorOutputProtocol.h"
 #include "quil/ui/paging/PagingState.h"
 
@@ -9,16 +8,11 @@
 
 namespace quil {
 
-void AllOperationInteractor::viewDidLoad(const std::shared_ptr<AllOperationInteractorOutputProtocol>& presenter) {
-    presenter_ = presenter;
-}
-
 void AllOperationInteractor::getAllOperations(int catId, int currentPage) {
     const Parameters params{{"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
     APICLient().executeQuery<medical::SubCategoryModel>(
         params, APIRouter::getSubCategoriesList(std::to_string(catId)), weak_from_this(),
-        replyToOutput<medical::SubCategoryModel>(weak_from_this(), &AllOperationInteractor::presenter_,
-                                                 &AllOperationInteractorOutputProtocol::services));
+        toOutput<medical::SubCategoryModel>(&AllOperationInteractorOutputProtocol::services));
 }
 
 }  // namespace quil

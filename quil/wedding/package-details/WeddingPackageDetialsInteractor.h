@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/ModuleInteractor.h"
 #include "quil/wedding/package-details/WeddingPackageDetialsInteractorProtocol.h"
 
 #include <memory>
@@ -8,14 +9,10 @@ namespace quil {
 
 // Sends GET "Wedding/PackageDetails" with "id" through a new client per request and hands the
 // result, unchanged, to its output if the interactor and the output still exist.
-class WeddingPackageDetialsInteractor : public WeddingPackageDetialsInteractorProtocol,
-                                        public std::enable_shared_from_this<WeddingPackageDetialsInteractor> {
+class WeddingPackageDetialsInteractor
+    : public ModuleInteractor<WeddingPackageDetialsInteractor, WeddingPackageDetialsInteractorProtocol> {
 public:
-    void viewDidLoad(const std::shared_ptr<WeddingPackageDetialsInteractorOutputProtocol>& presenter) override;
     void getPackageDetails(const std::string& id) override;
-
-private:
-    std::weak_ptr<WeddingPackageDetialsInteractorOutputProtocol> presenter_;
 };
 
 }  // namespace quil

@@ -1,18 +1,12 @@
 #include "quil/wedding/provider-list/WeddingProviderListInteractor.h"
 
 #include "quil/core/APICLient.h"
-#include "quil/core/ReplyToOutput.h"
 #include "quil/ui/paging/PagingState.h"
 #include "quil/wedding/provider-list/WeddingProviderListInteractorOutputProtocol.h"
 
 #include <utility>
 
 namespace quil {
-
-void WeddingProviderListInteractor::viewDidLoad(
-    const std::shared_ptr<WeddingProviderListInteractorOutputProtocol>& presenter) {
-    presenter_ = presenter;
-}
 
 void WeddingProviderListInteractor::getAllWeddingProviders(int currentPage, std::int64_t catId) {
     weddingServices({{"page", currentPage}, {"CategoryId", static_cast<long long>(catId)},
@@ -34,8 +28,7 @@ void WeddingProviderListInteractor::filter(int currentPage, const WeddingFilterC
 void WeddingProviderListInteractor::weddingServices(const Parameters& params) {
     APICLient().executeQuery<WeddingProviderListModel>(
         params, APIRouter::getWeddingProvidersByCategoryId(), weak_from_this(),
-        replyToOutput<WeddingProviderListModel>(weak_from_this(), &WeddingProviderListInteractor::presenter_,
-                                                &WeddingProviderListInteractorOutputProtocol::weddingServiceProviders));
+        toOutput<WeddingProviderListModel>(&WeddingProviderListInteractorOutputProtocol::weddingServiceProviders));
 }
 
 }  // namespace quil

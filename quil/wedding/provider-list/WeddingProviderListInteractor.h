@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quil/core/ModuleInteractor.h"
 #include "quil/core/PlatformNames.h"
 #include "quil/wedding/provider-list/WeddingProviderListInteractorProtocol.h"
 
@@ -12,10 +13,9 @@ namespace quil {
 // Sends the provider-list request with a fresh client per request and hands the result to its
 // output, dropping it when the interactor or its output is gone. Every request asks for ten
 // providers of page `currentPage`.
-class WeddingProviderListInteractor : public WeddingProviderListInteractorProtocol,
-                                      public std::enable_shared_from_this<WeddingProviderListInteractor> {
+class WeddingProviderListInteractor
+    : public ModuleInteractor<WeddingProviderListInteractor, WeddingProviderListInteractorProtocol> {
 public:
-    void viewDidLoad(const std::shared_ptr<WeddingProviderListInteractorOutputProtocol>& presenter) override;
     // "page", "CategoryId", "pageSize".
     void getAllWeddingProviders(int currentPage, std::int64_t catId) override;
     // "page", "Query", "pageSize".
@@ -25,9 +25,6 @@ public:
     void filter(int currentPage, const WeddingFilterChoices& choices) override;
     // GET "Wedding/GetProvidersByCategoryId" with `params` in the query string.
     void weddingServices(const Parameters& params);
-
-private:
-    std::weak_ptr<WeddingProviderListInteractorOutputProtocol> presenter_;
 };
 
 }  // namespace quil
