@@ -25,36 +25,32 @@ struct PageRequestCase {
     std::string query;
 };
 
+std::function<std::shared_ptr<void>()> operationsPage(int catId, int page) {
+    return [catId, page] {
+        auto interactor = std::make_shared<AllOperationInteractor>();
+        interactor->getAllOperations(catId, page);
+        return interactor;
+    };
+}
+
+std::function<std::shared_ptr<void>()> providersPage(int catId, int page) {
+    return [catId, page] {
+        auto interactor = std::make_shared<AllMedicalProvidersInteractor>();
+        interactor->getAllMedicalProviders(catId, page);
+        return interactor;
+    };
+}
+
 TEST_F(MedicalRequestsTests, EachListAsksForItsPageWithExactlyItsPathAndQuery) {
     const std::vector<PageRequestCase> cases{
-        {"operations, first page",
-         [] {
-             auto interactor = std::make_shared<AllOperationInteractor>();
-             interactor->getAllOperations(7, 1);
-             return interactor;
-         },
-         "/Categories/getSubCategoryOperations/7", "page=1&pageSize=10"},
-        {"operations of another category, a further page",
-         [] {
-             auto interactor = std::make_shared<AllOperationInteractor>();
-             interactor->getAllOperations(12, 3);
-             return interactor;
-         },
+        {"operations, first page", operationsPage(7, 1), "/Categories/getSubCategoryOperations/7",
+         "page=1&pageSize=10"},
+        {"operations of another category, a further page", operationsPage(12, 3),
          "/Categories/getSubCategoryOperations/12", "page=3&pageSize=10"},
-        {"providers, first page",
-         [] {
-             auto interactor = std::make_shared<AllMedicalProvidersInteractor>();
-             interactor->getAllMedicalProviders(7, 1);
-             return interactor;
-         },
-         "/Categories/getProvidersv2", "categoryId=7&page=1&pageSize=10"},
-        {"providers of another category, a further page",
-         [] {
-             auto interactor = std::make_shared<AllMedicalProvidersInteractor>();
-             interactor->getAllMedicalProviders(12, 2);
-             return interactor;
-         },
-         "/Categories/getProvidersv2", "categoryId=12&page=2&pageSize=10"},
+        {"providers, first page", providersPage(7, 1), "/Categories/getProvidersv2",
+         "categoryId=7&page=1&pageSize=10"},
+        {"providers of another category, a further page", providersPage(12, 2), "/Categories/getProvidersv2",
+         "categoryId=12&page=2&pageSize=10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
