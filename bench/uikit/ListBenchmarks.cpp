@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -216,35 +217,74 @@ void printInterleavedRatio(const std::string& label, const std::string& target, 
                 baseline.does.c_str(), baselineMedian, samples);
 }
 
+// One comparison: its name for --only, what its line says, and its two sides.
+struct Comparison {
+    std::string name;
+    std::string label;
+    std::string target;
+    Side candidate;
+    Side baseline;
+};
+
+// The fixtures live as long as the comparisons that call them.
+struct Comparisons {
+    TableFixture manyRows{10000};
+    TableFixture fewRows{100};
+    GridFixture aligned{makeLayout(true), 1000};
+    GridFixture flow{makeLayout(false), 1000};
+    std::vector<Comparison> all;
+
+    Comparisons() {
+        const std::string fewRowsDoes = "the same table with 100 rows, one screen of them visible";
+        const std::string flowDoes = "the platform's flow layout with the same 1,000 tags, as a host uses it unaligned";
+        const std::string alignedDoes = "aligned left and top";
+        all = {
+            {"table-reload", "table reload + layout pass, 10000 / 100 rows", "at most 1.1",
+             {"10,000 rows", reloadingAndLayingOut(manyRows.table)}, {fewRowsDoes, reloadingAndLayingOut(fewRows.table)}},
+            {"table-scroll", "table scroll by one screen, 10000 / 100 rows", "at most 1.1",
+             {"10,000 rows", scrollingByOneScreen(manyRows.table)}, {fewRowsDoes, scrollingByOneScreen(fewRows.table)}},
+            {"grid-elements", "grid elements of a screen, aligned / flow", "at most 3",
+             {alignedDoes, listingOneScreen(aligned.layout, false)}, {flowDoes, listingOneScreen(flow.layout, false)}},
+            {"grid-scroll", "grid scroll by one screen, aligned / flow", "at most 2",
+             {alignedDoes, scrollingByOneScreen(aligned.view)}, {flowDoes, scrollingByOneScreen(flow.view)}},
+            {"grid-elements-invalidated", "grid elements of a screen after an invalidation, aligned / flow",
+             "none: the first pass", {alignedDoes, listingOneScreen(aligned.layout, true)},
+             {flowDoes, listingOneScreen(flow.layout, true)}},
+        };
+    }
+};
+
+// One side alone, `calls` times, for counting instructions:
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*runOneSide*' uikit_bench --only grid-elements candidate 1000
+[[gnu::noinline]] void runOneSide(const Side& side, int calls) {
+    for (int call = 0; call < calls; ++call) side.call();
+}
+
+int runOnly(const std::string& name, const std::string& side, int calls) {
+    Comparisons comparisons;
+    for (const Comparison& comparison : comparisons.all) {
+        if (comparison.name != name) continue;
+        if (side != "candidate" && side != "baseline") break;
+        runOneSide(side == "candidate" ? comparison.candidate : comparison.baseline, calls);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: uikit_bench --only <comparison> candidate|baseline <calls>; comparisons:");
+    for (const Comparison& comparison : comparisons.all) std::fprintf(stderr, " %s", comparison.name.c_str());
+    std::fprintf(stderr, "\n");
+    return 1;
+}
+
 void printRatios() {
     std::printf("\nratios, interleaved samples\n");
-    TableFixture manyRows(10000);
-    TableFixture fewRows(100);
-    const std::string fewRowsDoes = "the same table with 100 rows, one screen of them visible";
-    printInterleavedRatio("table reload + layout pass, 10000 / 100 rows", "at most 1.1",
-                          {"10,000 rows", reloadingAndLayingOut(manyRows.table)},
-                          {fewRowsDoes, reloadingAndLayingOut(fewRows.table)});
-    printInterleavedRatio("table scroll by one screen, 10000 / 100 rows", "at most 1.1",
-                          {"10,000 rows", scrollingByOneScreen(manyRows.table)},
-                          {fewRowsDoes, scrollingByOneScreen(fewRows.table)});
-
-    GridFixture aligned(makeLayout(true), 1000);
-    GridFixture flow(makeLayout(false), 1000);
-    const std::string flowDoes = "the platform's flow layout with the same 1,000 tags, as a host uses it unaligned";
-    const std::string alignedDoes = "aligned left and top";
-    printInterleavedRatio("grid elements of a screen, aligned / flow", "at most 3",
-                          {alignedDoes, listingOneScreen(aligned.layout, false)},
-                          {flowDoes, listingOneScreen(flow.layout, false)});
-    printInterleavedRatio("grid scroll by one screen, aligned / flow", "at most 2",
-                          {alignedDoes, scrollingByOneScreen(aligned.view)}, {flowDoes, scrollingByOneScreen(flow.view)});
-    printInterleavedRatio("grid elements of a screen after an invalidation, aligned / flow", "none: the first pass",
-                          {alignedDoes, listingOneScreen(aligned.layout, true)},
-                          {flowDoes, listingOneScreen(flow.layout, true)});
+    Comparisons comparisons;
+    for (const Comparison& comparison : comparisons.all)
+        printInterleavedRatio(comparison.label, comparison.target, comparison.candidate, comparison.baseline);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--only") return runOnly(argv[2], argv[3], std::atoi(argv[4]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -78,6 +78,7 @@ protected:
     // The item's attributes as prepared; none outside the prepared items.
     const Attributes* preparedItem(const IndexPath& indexPath) const;
     int preparedItemCount(int section) const;
+    int preparedSectionCount() const { return static_cast<int>(sections_.size()); }
     // Calls `visit` with each prepared element whose frame intersects `rect`, in the order
     // layoutAttributesForElements lists them.
     template <typename Visit>

@@ -31,28 +31,21 @@ void AlignedCollectionViewFlowLayout::setVerticalAlignment(VerticalAlignment ali
 
 // MARK: kept origins
 
-// The flow layout calls prepare whenever it lays out again, so kept origins never outlive the
-// frames they were computed from.
+// The flow layout calls prepare whenever it lays out again (an invalidation, a new view size or
+// direction), so kept origins never outlive the frames they were computed from. Their vectors
+// follow the prepared items' counts: they never hold more than the flow layout does, and keep
+// their storage from one preparation to the next.
 void AlignedCollectionViewFlowLayout::prepare() {
     UICollectionViewFlowLayout::prepare();
     forgetAlignedOrigins();
-}
-
-void AlignedCollectionViewFlowLayout::invalidateLayout() {
-    UICollectionViewFlowLayout::invalidateLayout();
-    forgetAlignedOrigins();
+    kept_.resize(static_cast<std::size_t>(preparedSectionCount()));
+    for (std::size_t section = 0; section < kept_.size(); ++section)
+        kept_[section].resize(static_cast<std::size_t>(preparedItemCount(static_cast<int>(section))));
 }
 
 void AlignedCollectionViewFlowLayout::forgetAlignedOrigins() {
-    kept_.clear();
+    ++generation_;
     keptFor_.reset();
-}
-
-std::vector<AlignedCollectionViewFlowLayout::KeptOrigin>& AlignedCollectionViewFlowLayout::keptOrigins(int section) {
-    if (static_cast<int>(kept_.size()) <= section) kept_.resize(static_cast<std::size_t>(section) + 1);
-    auto& kept = kept_[static_cast<std::size_t>(section)];
-    if (kept.empty()) kept.resize(static_cast<std::size_t>(preparedItemCount(section)));
-    return kept;
 }
 
 bool AlignedCollectionViewFlowLayout::movesCells() const {
@@ -83,7 +76,7 @@ std::optional<AlignedCollectionViewFlowLayout::Pass> AlignedCollectionViewFlowLa
     pass.horizontal = effectiveHorizontalAlignment();
     // A horizontally scrolling flow layout does not lay out again when the direction changes.
     if (keptFor_ != pass.horizontal) {
-        kept_.clear();
+        forgetAlignedOrigins();
         keptFor_ = pass.horizontal;
     }
     const CGFloat viewWidth = pass.view->frame().width();
@@ -94,9 +87,9 @@ std::optional<AlignedCollectionViewFlowLayout::Pass> AlignedCollectionViewFlowLa
 }
 
 CGPoint AlignedCollectionViewFlowLayout::alignedOrigin(const IndexPath& indexPath, const Pass& pass) {
-    auto& kept = keptOrigins(indexPath.section);
+    auto& kept = kept_[static_cast<std::size_t>(indexPath.section)];
     KeptOrigin& origin = kept[static_cast<std::size_t>(indexPath.item)];
-    if (!origin.known) alignLineOf(indexPath, pass, kept);
+    if (origin.generation != generation_) alignLineOf(indexPath, pass, kept);
     return origin.origin;
 }
 
@@ -160,7 +153,7 @@ void AlignedCollectionViewFlowLayout::alignLineOf(const IndexPath& indexPath, co
         lastStrip = frame;
         lastY = y;
         origin.origin.y = y ? *y : frame.minY();
-        origin.known = true;
+        origin.generation = generation_;
     }
 }
 

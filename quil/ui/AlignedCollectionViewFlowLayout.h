@@ -3,6 +3,7 @@
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 #include "quil/core/PlatformNames.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +39,6 @@ public:
     void setVerticalAlignment(VerticalAlignment alignment);
 
     void prepare() override;
-    void invalidateLayout() override;
     std::optional<std::vector<Attributes>> layoutAttributesForElements(CGRect rect) override;
     std::optional<Attributes> layoutAttributesForItem(const IndexPath& indexPath) override;
 
@@ -54,10 +54,10 @@ private:
         // Where lines start (left) or end (right).
         CGFloat axis = 0;
     };
-    // A cell's aligned origin, once its line has been worked out.
+    // A cell's aligned origin, valid when worked out in the current generation.
     struct KeptOrigin {
         CGPoint origin;
-        bool known = false;
+        std::uint64_t generation = 0;
     };
     // Cells first...last of a section, one line as the alignment sees it.
     struct Run {
@@ -71,7 +71,6 @@ private:
     std::optional<Pass> pass();
     void forgetAlignedOrigins();
     CGPoint alignedOrigin(const IndexPath& indexPath, const Pass& pass);
-    std::vector<KeptOrigin>& keptOrigins(int section);
 
     void alignLineOf(const IndexPath& indexPath, const Pass& pass, std::vector<KeptOrigin>& kept);
     const CGRect& flowFrame(int section, int item) const;
@@ -85,8 +84,10 @@ private:
     HorizontalAlignment horizontalAlignment_ = HorizontalAlignment::justified;
     VerticalAlignment verticalAlignment_ = VerticalAlignment::center;
 
-    // Per section and item; valid for the flow layout's current preparation and keptFor_.
+    // Per section and item, as many as the flow layout prepared. Forgetting starts a new generation rather than clearing, so that an
+    // invalidation costs nothing until the next query works out the lines it needs.
     std::vector<std::vector<KeptOrigin>> kept_;
+    std::uint64_t generation_ = 1;
     std::optional<EffectiveHorizontalAlignment> keptFor_;
 };
 
