@@ -2,8 +2,8 @@
 // layout pass, and a scroll by one screen, cost about the same for 10,000 rows as for 100. The
 // aligned flow layout (which keeps its lines until the layout is invalidated) is measured against
 // the plain flow layout listing the same items. The google-benchmark runs show each side alone;
-// the ratios at the end come from interleaved samples of both sides, so that a change of machine
-// load or clock during the run weighs on both alike.
+// the ratios at the end come from pairs of samples of both sides taken back to back, so that a
+// change of machine load or clock during the run weighs on both alike.
 
 #include "platform/uikit/UICollectionView.h"
 #include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
@@ -168,11 +168,11 @@ double nanosecondsOfCalls(const std::function<void()>& work, int calls) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
 }
 
-// How many calls make a sample of about 50 microseconds, so that the clock's own cost and
-// resolution do not show.
+// How many calls make a sample of about 20 microseconds, so that the clock's own cost and
+// resolution do not show, while a sample stays short beside the scheduler's time slices.
 int callsPerSample(const std::function<void()>& work) {
     int calls = 1;
-    while (calls < (1 << 20) && nanosecondsOfCalls(work, calls) < 50'000) calls *= 2;
+    while (calls < (1 << 20) && nanosecondsOfCalls(work, calls) < 20'000) calls *= 2;
     return calls;
 }
 
@@ -187,10 +187,11 @@ struct Side {
     std::function<void()> call;
 };
 
-// Warms both sides up, then takes `samples` samples of each in turn (which side goes first
-// alternates), and prints the ratio of the medians of the time per call.
+// Warms both sides up, then takes `samples` pairs of samples, one of each side back to back (which
+// goes first alternates). The ratio is the median of the pairs' ratios: a change of load or clock
+// between pairs weighs on both halves of a pair alike.
 void printInterleavedRatio(const std::string& label, const std::string& target, const Side& candidate,
-                           const Side& baseline, int samples = 401) {
+                           const Side& baseline, int samples = 1001) {
     for (int round = 0; round < 3; ++round) {
         nanosecondsOfCalls(candidate.call, 64);
         nanosecondsOfCalls(baseline.call, 64);
@@ -199,9 +200,12 @@ void printInterleavedRatio(const std::string& label, const std::string& target, 
     const int baselineCalls = callsPerSample(baseline.call);
     std::vector<double> candidateTimes;
     std::vector<double> baselineTimes;
+    std::vector<double> ratios;
     for (int sample = 0; sample < samples; ++sample) {
-        const auto takeCandidate = [&] { candidateTimes.push_back(nanosecondsOfCalls(candidate.call, candidateCalls) / candidateCalls); };
-        const auto takeBaseline = [&] { baselineTimes.push_back(nanosecondsOfCalls(baseline.call, baselineCalls) / baselineCalls); };
+        double candidateTime = 0;
+        double baselineTime = 0;
+        const auto takeCandidate = [&] { candidateTime = nanosecondsOfCalls(candidate.call, candidateCalls) / candidateCalls; };
+        const auto takeBaseline = [&] { baselineTime = nanosecondsOfCalls(baseline.call, baselineCalls) / baselineCalls; };
         if (sample % 2 == 0) {
             takeCandidate();
             takeBaseline();
@@ -209,12 +213,13 @@ void printInterleavedRatio(const std::string& label, const std::string& target, 
             takeBaseline();
             takeCandidate();
         }
+        candidateTimes.push_back(candidateTime);
+        baselineTimes.push_back(baselineTime);
+        ratios.push_back(candidateTime / baselineTime);
     }
-    const double candidateMedian = median(candidateTimes);
-    const double baselineMedian = median(baselineTimes);
-    std::printf("%s: %.2f (target %s)\n    %s: median %.0f ns\n    baseline, %s: median %.0f ns (%d samples each)\n",
-                label.c_str(), candidateMedian / baselineMedian, target.c_str(), candidate.does.c_str(), candidateMedian,
-                baseline.does.c_str(), baselineMedian, samples);
+    std::printf("%s: %.2f (target %s)\n    %s: median %.0f ns\n    baseline, %s: median %.0f ns (%d pairs of samples)\n",
+                label.c_str(), median(ratios), target.c_str(), candidate.does.c_str(), median(candidateTimes),
+                baseline.does.c_str(), median(baselineTimes), samples);
 }
 
 // One comparison: its name for --only, what its line says, and its two sides.
@@ -275,7 +280,7 @@ int runOnly(const std::string& name, const std::string& side, int calls) {
 }
 
 void printRatios() {
-    std::printf("\nratios, interleaved samples\n");
+    std::printf("\nratios: medians of back-to-back pairs of samples, one of each side\n");
     Comparisons comparisons;
     for (const Comparison& comparison : comparisons.all)
         printInterleavedRatio(comparison.label, comparison.target, comparison.candidate, comparison.baseline);
