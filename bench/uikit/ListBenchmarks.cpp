@@ -3,7 +3,8 @@
 // aligned flow layout (which keeps its lines until the layout is invalidated) is measured against
 // the plain flow layout listing the same items. The google-benchmark runs show each side alone;
 // the ratios at the end come from pairs of samples of both sides taken back to back, so that a
-// change of machine load or clock during the run weighs on both alike.
+// change of machine load or clock during the run weighs on both alike, over rounds of fixtures
+// built afresh. `--only <comparison> candidate|baseline N` runs one side alone, for callgrind.
 
 #include "platform/uikit/UICollectionView.h"
 #include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
@@ -187,20 +188,23 @@ struct Side {
     std::function<void()> call;
 };
 
-// Warms both sides up, then takes `samples` pairs of samples, one of each side back to back (which
-// goes first alternates). The ratio is the median of the pairs' ratios: a change of load or clock
-// between pairs weighs on both halves of a pair alike.
-void printInterleavedRatio(const std::string& label, const std::string& target, const Side& candidate,
-                           const Side& baseline, int samples = 1001) {
+// Times per call of both sides, in pairs of samples taken back to back.
+struct PairedSamples {
+    std::vector<double> candidate;
+    std::vector<double> baseline;
+    std::vector<double> ratios;
+};
+
+// Warms both sides up, then adds `samples` pairs of samples, one of each side back to back (which
+// goes first alternates): a change of load or clock between pairs weighs on both halves of a pair
+// alike.
+void samplePairs(const Side& candidate, const Side& baseline, int samples, PairedSamples& into) {
     for (int round = 0; round < 3; ++round) {
         nanosecondsOfCalls(candidate.call, 64);
         nanosecondsOfCalls(baseline.call, 64);
     }
     const int candidateCalls = callsPerSample(candidate.call);
     const int baselineCalls = callsPerSample(baseline.call);
-    std::vector<double> candidateTimes;
-    std::vector<double> baselineTimes;
-    std::vector<double> ratios;
     for (int sample = 0; sample < samples; ++sample) {
         double candidateTime = 0;
         double baselineTime = 0;
@@ -213,13 +217,10 @@ void printInterleavedRatio(const std::string& label, const std::string& target, 
             takeBaseline();
             takeCandidate();
         }
-        candidateTimes.push_back(candidateTime);
-        baselineTimes.push_back(baselineTime);
-        ratios.push_back(candidateTime / baselineTime);
+        into.candidate.push_back(candidateTime);
+        into.baseline.push_back(baselineTime);
+        into.ratios.push_back(candidateTime / baselineTime);
     }
-    std::printf("%s: %.2f (target %s)\n    %s: median %.0f ns\n    baseline, %s: median %.0f ns (%d pairs of samples)\n",
-                label.c_str(), median(ratios), target.c_str(), candidate.does.c_str(), median(candidateTimes),
-                baseline.does.c_str(), median(baselineTimes), samples);
 }
 
 // One comparison: its name for --only, what its line says, and its two sides.
@@ -279,11 +280,28 @@ int runOnly(const std::string& name, const std::string& side, int calls) {
     return 1;
 }
 
+// Each round builds the fixtures afresh, so that where one set of them happens to sit in memory
+// does not decide the figure; the ratio is the median over the pairs of every round.
 void printRatios() {
-    std::printf("\nratios: medians of back-to-back pairs of samples, one of each side\n");
+    constexpr int rounds = 3;
+    constexpr int pairsPerRound = 401;
+    std::vector<PairedSamples> samples;
+    for (int round = 0; round < rounds; ++round) {
+        Comparisons comparisons;
+        samples.resize(comparisons.all.size());
+        for (std::size_t i = 0; i < comparisons.all.size(); ++i)
+            samplePairs(comparisons.all[i].candidate, comparisons.all[i].baseline, pairsPerRound, samples[i]);
+    }
+    std::printf("\nratios: medians of back-to-back pairs of samples, one of each side (%d rounds of %d pairs)\n",
+                rounds, pairsPerRound);
     Comparisons comparisons;
-    for (const Comparison& comparison : comparisons.all)
-        printInterleavedRatio(comparison.label, comparison.target, comparison.candidate, comparison.baseline);
+    for (std::size_t i = 0; i < comparisons.all.size(); ++i) {
+        const Comparison& comparison = comparisons.all[i];
+        std::printf("%s: %.2f (target %s)\n    %s: median %.0f ns\n    baseline, %s: median %.0f ns\n",
+                    comparison.label.c_str(), median(samples[i].ratios), comparison.target.c_str(),
+                    comparison.candidate.does.c_str(), median(samples[i].candidate), comparison.baseline.does.c_str(),
+                    median(samples[i].baseline));
+    }
 }
 
 }  // namespace
