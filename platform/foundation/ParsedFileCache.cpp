@@ -1,9 +1,10 @@
 #include "platform/foundation/ParsedFileCache.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 namespace quil_platform {
 
@@ -20,12 +21,11 @@ ParsedFileCache& ParsedFileCache::shared() {
 }
 
 ParsedFileCache::Parsed ParsedFileCache::parsed(const fs::path& file, std::type_index kind, const Parse& parse) {
-    std::error_code error;
-    Stamp stamp;
-    stamp.size = fs::file_size(file, error);
-    if (error) return nullptr;
-    stamp.modified = fs::last_write_time(file, error);
-    if (error) return nullptr;
+    // One look at the file gives both halves of the stamp.
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    const Stamp stamp{static_cast<std::uintmax_t>(status.st_size),
+                      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
     Key key{file.string(), kind};
     {
         std::lock_guard lock(mutex_);

@@ -33,7 +33,7 @@ public:
 private:
     struct Stamp {
         std::uintmax_t size = 0;
-        std::filesystem::file_time_type modified;
+        std::int64_t modifiedNanoseconds = 0;
         bool operator==(const Stamp&) const = default;
     };
     struct Entry {
