@@ -336,8 +336,9 @@ std::shared_ptr<const Bundle::Table> Bundle::table(const std::string& relative) 
 std::string Bundle::localizedString(const std::string& key, std::optional<std::string> value,
                                     std::optional<std::string> table) const {
     registerRuntimeMethods();
-    return Runtime::shared().send<std::string>(className, localizedStringSelector, this, key,
-                                               std::move(value), std::move(table));
+    static const std::string cls = className;  // made once: every localised text passes here
+    static const std::string selector = localizedStringSelector;
+    return Runtime::shared().send<std::string>(cls, selector, this, key, std::move(value), std::move(table));
 }
 
 std::string Bundle::lookUpLocalizedString(const std::string& key,

@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <ctime>
 
 namespace quil_platform {
@@ -53,16 +52,15 @@ std::shared_ptr<const DirectoryListingCache::Listing> DirectoryListingCache::lis
                       nanoseconds(status.st_mtim)};
     {
         std::lock_guard lock(mutex_);
-        auto found = kept_.find(directory);
-        if (found != kept_.end() && found->second.stamp == stamp) {
-            found->second.lastUse = ++uses_;
-            return found->second.listing;
-        }
+        if (const Kept* kept = kept_.find(directory); kept && kept->stamp == stamp) return kept->listing;
     }
     auto listing = read(directory);
     if (!listing) return nullptr;
     const bool settled = nowNanoseconds() - stamp.modifiedNanoseconds >= settleTimeNanoseconds;
-    if (settled && listing->entries_.size() <= maximumEntries_) keep(directory, Kept{stamp, listing});
+    if (settled && listing->entries_.size() <= maximumEntries_) {
+        std::lock_guard lock(mutex_);
+        kept_.keep(directory, Kept{stamp, listing});
+    }
     return listing;
 }
 
@@ -83,17 +81,6 @@ std::shared_ptr<const DirectoryListingCache::Listing> DirectoryListingCache::rea
     }
     ::closedir(stream);
     return listing;
-}
-
-void DirectoryListingCache::keep(const std::string& directory, Kept kept) {
-    std::lock_guard lock(mutex_);
-    kept.lastUse = ++uses_;
-    kept_.insert_or_assign(directory, std::move(kept));
-    if (kept_.size() <= capacity_) return;
-    const auto oldest = std::min_element(kept_.begin(), kept_.end(), [](const auto& a, const auto& b) {
-        return a.second.lastUse < b.second.lastUse;
-    });
-    kept_.erase(oldest);
 }
 
 std::size_t DirectoryListingCache::size() const {

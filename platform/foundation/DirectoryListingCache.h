@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/RecentlyUsedEntries.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -35,7 +37,7 @@ public:
     };
 
     DirectoryListingCache(std::size_t capacity, std::size_t maximumEntries)
-        : capacity_(capacity), maximumEntries_(maximumEntries) {}
+        : maximumEntries_(maximumEntries), kept_(capacity) {}
     // The one every bundle on disk shares.
     static DirectoryListingCache& shared();
     static constexpr std::size_t sharedCapacity = 256;
@@ -44,7 +46,7 @@ public:
     // The entries of `directory`; nullptr when it is no directory or cannot be read.
     std::shared_ptr<const Listing> listing(const std::string& directory);
     std::size_t size() const;
-    std::size_t capacity() const { return capacity_; }
+    std::size_t capacity() const { return kept_.capacity(); }
 
 private:
     struct Stamp {
@@ -56,17 +58,13 @@ private:
     struct Kept {
         Stamp stamp;
         std::shared_ptr<const Listing> listing;
-        std::uint64_t lastUse = 0;
     };
 
     static std::shared_ptr<const Listing> read(const std::string& directory);
-    void keep(const std::string& directory, Kept kept);
 
-    const std::size_t capacity_;
     const std::size_t maximumEntries_;
     mutable std::mutex mutex_;
-    std::map<std::string, Kept, std::less<>> kept_;
-    std::uint64_t uses_ = 0;
+    RecentlyUsedEntries<std::string, Kept> kept_;
 };
 
 }  // namespace quil_platform

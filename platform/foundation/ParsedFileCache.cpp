@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -29,11 +28,7 @@ ParsedFileCache::Parsed ParsedFileCache::parsed(const fs::path& file, std::type_
     Key key{file.string(), kind};
     {
         std::lock_guard lock(mutex_);
-        auto found = entries_.find(key);
-        if (found != entries_.end() && found->second.stamp == stamp) {
-            found->second.lastUse = ++uses_;
-            return found->second.result;
-        }
+        if (const Entry* kept = entries_.find(key); kept && kept->stamp == stamp) return kept->result;
     }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return nullptr;
@@ -41,19 +36,9 @@ ParsedFileCache::Parsed ParsedFileCache::parsed(const fs::path& file, std::type_
     contents << stream.rdbuf();
     if (stream.bad()) return nullptr;
     Parsed result = parse(contents.str());
-    keep(key, Entry{stamp, result});
-    return result;
-}
-
-void ParsedFileCache::keep(const Key& key, Entry entry) {
     std::lock_guard lock(mutex_);
-    entry.lastUse = ++uses_;
-    entries_.insert_or_assign(key, std::move(entry));
-    if (entries_.size() <= capacity_) return;
-    const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-        return a.second.lastUse < b.second.lastUse;
-    });
-    entries_.erase(oldest);
+    entries_.keep(key, Entry{stamp, result});
+    return result;
 }
 
 std::size_t ParsedFileCache::size() const {
