@@ -1,5 +1,6 @@
 // The HTTP client against plain libcurl, and the strict decoding against parsing alone:
-//   executeQuery round trip (main categories from the in-process sandbox, decoded into a model)
+//   executeQuery round trip (main categories from the in-process sandbox, decoded into a model),
+//   with the client's log lines formatted and with logging off,
 //     vs a plain libcurl easy GET of the same URL and headers that keeps the body and parses it
 //     with nlohmann::json                                               target median ratio <= 1.05
 //   a 1,000-element paged reply decoded with the field tables
@@ -28,8 +29,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace quil_platform;
@@ -290,12 +293,32 @@ double printDecodingRatio(int samples) {
     return ratio;
 }
 
+// "--only library N", "--only hand N" (the 2 KB reply) or "--only library-small N", "--only
+// hand-small N": N round trips of one side alone, for callgrind (toggle on
+// `*executeQueryRoundTrip(std*` and `*plainCurlRoundTrip*`); "--logging-off" after N switches the
+// console off first.
+int runOneSide(const std::string& side, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (side == "library") executeQueryRoundTrip();
+        else if (side == "library-small") executeQuerySmallReplyRoundTrip();
+        else if (side == "hand") LoopbackBench::plainCurlRoundTrip(servicesRequest(), LoopbackBench::Body::parsedJson);
+        else if (side == "hand-small") LoopbackBench::plainCurlRoundTrip(smallReplyRequest(), LoopbackBench::Body::parsedJson);
+        else return 1;
+    }
+    std::printf("%d round trips: %s\n", count, side.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // The client logs every reply; the lines are formatted but not written.
     Console::setSink([](std::string_view line) { benchmark::DoNotOptimize(line.size()); });
     APIConstants::setBaseURL(LoopbackBench::sandboxServer().baseURL());
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--only") {
+        if (argc == 5) Console::setEnabled(std::string(argv[4]) != "--logging-off");
+        return runOneSide(argv[2], std::atoi(argv[3]));
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -303,13 +326,20 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     const std::string parsingCurl = "libcurl GET + nlohmann::json::parse of the body";
-    LoopbackBench::printMedianRatio("executeQuery round trip, small reply (target <= 1.05)",
-                                    [] { executeQuerySmallReplyRoundTrip(); },
-                                    [] { LoopbackBench::plainCurlRoundTrip(smallReplyRequest(), LoopbackBench::Body::parsedJson); },
-                                    1000, parsingCurl);
-    LoopbackBench::printMedianRatio(
-        "executeQuery round trip, ten categories, 2 KB (target <= 1.05)", [] { executeQueryRoundTrip(); },
-        [] { LoopbackBench::plainCurlRoundTrip(servicesRequest(), LoopbackBench::Body::parsedJson); }, 1000, parsingCurl);
+    // First with the client's log lines formatted (and dropped by the sink), then with the console
+    // switched off, as a host that reads no log runs it.
+    for (const char* logging : {"log lines formatted", "logging off"}) {
+        Console::setEnabled(std::string_view(logging) != "logging off");
+        LoopbackBench::printMedianRatio(std::string("executeQuery round trip, small reply, ") + logging + " (target <= 1.05)",
+                                        [] { executeQuerySmallReplyRoundTrip(); },
+                                        [] { LoopbackBench::plainCurlRoundTrip(smallReplyRequest(), LoopbackBench::Body::parsedJson); },
+                                        1000, parsingCurl);
+        LoopbackBench::printMedianRatio(
+            std::string("executeQuery round trip, ten categories, 2 KB, ") + logging + " (target <= 1.05)",
+            [] { executeQueryRoundTrip(); },
+            [] { LoopbackBench::plainCurlRoundTrip(servicesRequest(), LoopbackBench::Body::parsedJson); }, 1000, parsingCurl);
+    }
+    Console::setEnabled(true);
     // The transport alone on the same request, to show what the client adds above the session.
     LoopbackBench::printMedianRatio("HTTPSession round trip of the same request",
                                     [] { LoopbackBench::sessionRoundTrip(HTTPSession::shared(), servicesRequest()); },

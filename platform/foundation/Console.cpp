@@ -12,6 +12,7 @@ Console::Sink& currentSink() {
 }  // namespace
 
 void Console::printLine(std::string_view line) {
+    if (!isEnabled()) return;
     if (auto& sink = currentSink()) {
         sink(line);
         return;

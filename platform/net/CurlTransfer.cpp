@@ -1,6 +1,9 @@
 #include "platform/net/CurlTransfer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <initializer_list>
+#include <string_view>
 
 namespace quil_platform {
 
@@ -45,22 +48,43 @@ CurlTransfer::CurlTransfer(const URLRequest& request, Limits limits, std::shared
 
 CurlTransfer::~CurlTransfer() {
     pool_->release(easy_);
-    curl_slist_free_all(headerList_);
 }
 
 bool CurlTransfer::buildHeaderList(const URLRequest& request) {
+    // One text block holds every line, NUL-terminated, and the list's nodes point into it: a
+    // request's headers cost two allocations, not three per field as curl_slist_append's copies do.
+    std::size_t textSize = sizeof "Expect:" + sizeof "Content-Type:";
+    for (const auto& [name, value] : request.headers()) textSize += name.size() + value.size() + 3;
+    headerText_.reserve(textSize);
+    headerNodes_.reserve(request.headers().size() + 2);
     bool hasContentType = false;
+    auto addLine = [this](std::initializer_list<std::string_view> parts) {
+        headerNodes_.push_back(curl_slist{nullptr, nullptr});
+        for (std::string_view part : parts) headerText_.append(part);
+        headerText_.push_back('\0');
+    };
     for (const auto& [name, value] : request.headers()) {
         if (!isSafeHeaderField(name, value)) return false;
         hasContentType = hasContentType || HTTPHeaders::namesEqual(name, "Content-Type");
         // "Name;" is curl's way of sending a header with an empty value.
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        headerList_ = curl_slist_append(headerList_, line.c_str());
+        if (value.empty()) addLine({name, ";"});
+        else addLine({name, ": ", value});
     }
     // No "Expect: 100-continue" pause before bodies, and no Content-Type the request did not set.
-    headerList_ = curl_slist_append(headerList_, "Expect:");
-    if (!hasContentType) headerList_ = curl_slist_append(headerList_, "Content-Type:");
+    addLine({"Expect:"});
+    if (!hasContentType) addLine({"Content-Type:"});
+    linkHeaderNodes();
     return true;
+}
+
+// Lines hold no NUL of their own (isSafeHeaderField refuses them), so each ends at the next one.
+void CurlTransfer::linkHeaderNodes() {
+    char* line = headerText_.data();
+    for (std::size_t i = 0; i < headerNodes_.size(); ++i) {
+        headerNodes_[i].data = line;
+        headerNodes_[i].next = i + 1 < headerNodes_.size() ? &headerNodes_[i + 1] : nullptr;
+        line += std::char_traits<char>::length(line) + 1;
+    }
 }
 
 void CurlTransfer::configure(const URLRequest& request, Limits limits) {
@@ -78,7 +102,7 @@ void CurlTransfer::configure(const URLRequest& request, Limits limits) {
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
     curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maximumBodySize_));
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerNodes_.data());
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
@@ -142,8 +166,21 @@ bool CurlTransfer::receiveHeaderLine(std::string_view line) {
     if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) return true;  // obsolete folding
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) return true;
-    headers_.add(std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
+    const std::string_view name = trimmed(line.substr(0, colon));
+    const std::string_view value = trimmed(line.substr(colon + 1));
+    if (HTTPHeaders::namesEqual(name, "Content-Length")) reserveBody(value);
+    headers_.add(std::string(name), std::string(value));
     return true;
+}
+
+// Room for the announced body, so it is not copied as it grows; a length past the limit is
+// refused by curl later, and a large one gets only part of its room ahead, so a lying header cannot
+// make the process reserve much memory.
+void CurlTransfer::reserveBody(std::string_view contentLength) {
+    std::size_t length = 0;
+    const auto [end, failure] = std::from_chars(contentLength.data(), contentLength.data() + contentLength.size(), length);
+    if (failure != std::errc() || end != contentLength.data() + contentLength.size()) return;
+    body_.reserve(std::min({length, maximumBodySize_, maximumBodyReservation}));
 }
 
 NetworkError CurlTransfer::errorFor(CURLcode code) const {

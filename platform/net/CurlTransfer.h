@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/net/CurlHandlePool.h"
 #include "platform/net/DataResponse.h"
@@ -27,6 +28,9 @@ public:
     // How many times one request may go out: curl sends it again when a reused connection turns
     // out dead, once per idle connection it holds; one retry is enough, more would repeat a tap.
     static constexpr int maximumSends = 2;
+
+    // The most room made ahead for a reply's body from the length it announces.
+    static constexpr std::size_t maximumBodyReservation = 4 * 1024 * 1024;
 
     struct Limits {
         std::chrono::milliseconds timeout;
@@ -50,9 +54,11 @@ private:
     void configure(const URLRequest& request, Limits limits);
     void setMethodAndBody(const URLRequest& request);
     bool buildHeaderList(const URLRequest& request);
+    void linkHeaderNodes();
     NetworkError errorFor(CURLcode code) const;
     // False when the header block has grown past the limits.
     bool receiveHeaderLine(std::string_view line);
+    void reserveBody(std::string_view contentLength);
 
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
@@ -60,7 +66,10 @@ private:
 
     std::shared_ptr<CurlHandlePool> pool_;
     CURL* easy_ = nullptr;
-    curl_slist* headerList_ = nullptr;
+    // The request's header lines for curl, which reads them until the transfer ends: the text of
+    // every line, and the list's nodes pointing into it.
+    std::string headerText_;
+    std::vector<curl_slist> headerNodes_;
     std::optional<NetworkError> setupError_;
     std::size_t maximumBodySize_ = 0;
     bool bodyTooLarge_ = false;

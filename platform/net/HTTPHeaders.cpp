@@ -15,10 +15,15 @@ void HTTPHeaders::setValue(std::string value, std::string_view forHTTPHeaderFiel
             return;
         }
     }
-    fields_.emplace_back(std::string(forHTTPHeaderField), std::move(value));
+    append(std::string(forHTTPHeaderField), std::move(value));
 }
 
-void HTTPHeaders::add(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
+void HTTPHeaders::add(std::string name, std::string value) { append(std::move(name), std::move(value)); }
+
+void HTTPHeaders::append(std::string name, std::string value) {
+    if (fields_.capacity() == 0) fields_.reserve(initialCapacity);
+    fields_.emplace_back(std::move(name), std::move(value));
+}
 
 std::optional<std::string> HTTPHeaders::value(std::string_view forHTTPHeaderField) const {
     for (const auto& field : fields_)

@@ -30,6 +30,12 @@ public:
     static bool namesEqual(std::string_view a, std::string_view b);
 
 private:
+    // Requests and replies carry a handful of fields: room for them all at the first one, instead
+    // of growing (and moving every field) at the 2nd, 3rd and 5th.
+    static constexpr std::size_t initialCapacity = 8;
+
+    void append(std::string name, std::string value);
+
     std::vector<Field> fields_;
 };
 

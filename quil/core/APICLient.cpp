@@ -10,7 +10,7 @@
 #include "platform/net/HTTPSession.h"
 #include "platform/net/ParameterEncoding.h"
 
-#include <sstream>
+#include <string>
 #include <vector>
 
 namespace quil {
@@ -34,16 +34,21 @@ std::optional<std::string> transportFailure(const DataResponse& response) {
 
 // The logged error object: the reply's description as its domain, the status as its code and the
 // reply's header fields (credential values redacted) as its user information.
-std::string errorObject(const DataResponse& response, const std::string& description, int status) {
-    std::ostringstream text;
-    text << "Error Domain=" << description << " Code=" << status << " \"(null)\" UserInfo={";
+std::string errorObject(const DataResponse& response, int status) {
+    std::string text = "Error Domain=" + response.debugDescription();
+    text.append(" Code=").append(std::to_string(status)).append(" \"(null)\" UserInfo={");
     const char* separator = "";
     for (const auto& [name, value] : response.headers) {
-        text << separator << name << "=" << (DataResponse::isSecretHeader(name) ? "<redacted>" : value);
+        text.append(separator).append(name).append("=").append(DataResponse::isSecretHeader(name) ? "<redacted>" : value);
         separator = ", ";
     }
-    text << "}";
-    return text.str();
+    text.append("}");
+    return text;
+}
+
+// The error object as a log item, made only when the line is written.
+auto loggedErrorObject(const DataResponse& response, int status) {
+    return [&response, status] { return errorObject(response, status); };
 }
 
 // Each error text followed by CR LF blank, the last one included.
@@ -60,12 +65,11 @@ bool joinedErrors(JsonNode reply, std::string& message, std::string& error) {
     return true;
 }
 
-// Status-code branches; false, with `error` set, for the "Catch ERROR:" path. `description` is the
-// reply's debug description, already made for the first log line.
-bool handleStatus(const DataResponse& response, const std::string& description, int status,
-                  const APICLient::ReplyDelivery& delivery, std::string& error) {
+// Status-code branches; false, with `error` set, for the "Catch ERROR:" path.
+bool handleStatus(const DataResponse& response, int status, const APICLient::ReplyDelivery& delivery,
+                  std::string& error) {
     if (status != 200 && status != 400) {
-        print("ErrorAPI:", errorObject(response, description, status));
+        print("ErrorAPI:", loggedErrorObject(response, status));
         delivery.deliverFailure(CustomError(APIErrorCases::customWith(status).localizedDescription(), status));
         return true;
     }
@@ -73,7 +77,7 @@ bool handleStatus(const DataResponse& response, const std::string& description, 
     if (!document) return false;
     JsonNode reply = document->root();
     if (status == 400) {
-        print(errorObject(response, description, status));
+        print(loggedErrorObject(response, status));
         std::string message;
         if (!joinedErrors(reply, message, error)) return false;
         delivery.deliverFailure(CustomError(message, 400));
@@ -120,8 +124,7 @@ void APICLient::stopRequestsOf(const std::shared_ptr<const void>& receiver) {
 }
 
 void APICLient::handleReply(const DataResponse& response, const ReplyDelivery& delivery) {
-    const std::string description = response.debugDescription();
-    print("THE FULL REQUEST:", description);
+    print("THE FULL REQUEST:", [&response] { return response.debugDescription(); });
     if (std::optional<std::string> failure = transportFailure(response)) {
         print("FAILURE ERROR:", *failure);
         if (response.isCancelled()) return;
@@ -135,7 +138,7 @@ void APICLient::handleReply(const DataResponse& response, const ReplyDelivery& d
     const int status = *response.statusCode;
     print("Status code: ", status);
     std::string error;
-    if (!handleStatus(response, description, status, delivery, error)) {
+    if (!handleStatus(response, status, delivery, error)) {
         print("Catch ERROR:", error);
         delivery.deliverFailure(CustomError(APIErrorCases::custom().localizedDescription(), status));
     }

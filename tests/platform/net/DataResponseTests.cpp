@@ -2,6 +2,9 @@
 
 #include "platform/net/DataResponse.h"
 
+#include <cstdio>
+#include <string>
+
 using namespace quil_platform;
 
 namespace {
@@ -34,6 +37,18 @@ TEST(DataResponseTest, DescribesAMissingResponseAndTheError) {
     const std::string text = response.debugDescription();
     EXPECT_NE(text.find("[Response]: None"), std::string::npos) << text;
     EXPECT_NE(text.find("Request explicitly cancelled."), std::string::npos) << text;
+}
+
+TEST(DataResponseTest, DurationIsWrittenInSecondsAsPrintfWritesThem) {
+    // Rounding at the fourth decimal (ties included), carries into the seconds, and long waits.
+    for (long long microseconds : {0LL, 1LL, 49LL, 50LL, 51LL, 150LL, 250LL, 12000LL, 99995LL, 999950LL, 999999LL,
+                                   1000000LL, 61234567LL, 123456789012LL}) {
+        DataResponse response(URLRequest(*URL::parse("https://h/x")));
+        response.duration = std::chrono::microseconds(microseconds);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "[Network Duration]: %.4fs", static_cast<double>(microseconds) / 1e6);
+        EXPECT_NE(response.debugDescription().find(expected), std::string::npos) << expected;
+    }
 }
 
 TEST(NetworkErrorTest, DescriptionsNameTheFailure) {

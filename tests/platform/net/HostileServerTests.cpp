@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <vector>
 #include <string>
@@ -41,6 +42,44 @@ TEST_F(HostileServerTest, ATricklingReplyEndsAtTheTotalTimeLimit) {
     EXPECT_TRUE(response.body.empty());
     EXPECT_GE(elapsed, 900ms);
     EXPECT_LT(elapsed, 10s);
+}
+
+// The header lines of a request head, after its request line.
+std::vector<std::string> headerLines(const std::string& head) {
+    std::vector<std::string> lines;
+    std::size_t start = head.find("\r\n") + 2;
+    for (std::size_t end; (end = head.find("\r\n", start)) != std::string::npos && end > start; start = end + 2)
+        lines.push_back(head.substr(start, end - start));
+    return lines;
+}
+
+TEST_F(HostileServerTest, EveryHeaderFieldGoesOutAsSetAndInItsOrder) {
+    std::mutex mutex;
+    std::vector<std::string> heads;
+    HostileServer recorder([&](HostileServer::Connection& connection) {
+        while (connection.readRequest()) {
+            {
+                std::lock_guard lock(mutex);
+                heads.push_back(connection.request());
+            }
+            if (!connection.send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}")) return;
+        }
+    });
+    URLRequest request(*URL::parse(recorder.url("/headers")));
+    const std::string longValue(300, 'v');
+    request.setValue("a", "X-First");
+    request.setValue("", "X-Empty");
+    request.setValue(longValue, "X-Long");
+    request.setValue("text/plain", "Content-Type");
+    request.setValue("z", "X-Last");
+    for (int round = 0; round < 2; ++round) EXPECT_EQ(send(request).statusCode, 200);  // the second reuses a transfer
+
+    const std::vector<std::string> expected{"Host: " + recorder.url().substr(7, recorder.url().size() - 8),
+                                            "Accept: */*", "X-First: a", "X-Empty:", "X-Long: " + longValue,
+                                            "Content-Type: text/plain", "X-Last: z"};
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(heads.size(), 2u);
+    for (const std::string& head : heads) EXPECT_EQ(headerLines(head), expected) << head;
 }
 
 // The highest descriptor number in use: a new descriptor must stay below the limit.

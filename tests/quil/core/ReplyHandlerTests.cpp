@@ -88,5 +88,42 @@ TEST_F(ReplyHandlerTests, AnOversizedReplyEndsInTheServerErrorText) {
     EXPECT_EQ(log.lines.back().rfind("Catch ERROR: ", 0), 0u);
 }
 
+TEST_F(ReplyHandlerTests, TheErrorObjectLineDescribesTheExchangeAndRedactsCredentialHeaders) {
+    DataResponse reply = response(500, "<html>");
+    reply.headers.add("Content-Type", "text/html");
+    reply.headers.add("authorization", "Bearer reply-secret");
+    handle(reply);
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[2],
+              "ErrorAPI: Error Domain=[Request]: GET https://sdk.test/sdk/api/v1/x\n    [Headers]: None\n[Response]: "
+              "500\n[Network Duration]: 0.0000s Code=500 \"(null)\" UserInfo={Content-Type=text/html, "
+              "authorization=<redacted>}");
+}
+
+TEST_F(ReplyHandlerTests, WithLoggingOffEveryReplyEndsAsBeforeAndNoLineIsWritten) {
+    const std::vector<DataResponse> replies{response(200, R"({"status":true,"data":{"id":1,"name":"A"}})"),
+                                            response(200, R"({"status":false,"message":"No data"})"),
+                                            response(400, R"({"errors":[{"code":1,"error":"Bad"}]})"),
+                                            response(400, "not JSON"),
+                                            response(500, "<html>"),
+                                            response(std::nullopt, "")};
+    auto described = [](const std::vector<Result<CommonModelIdName>>& results) {
+        std::vector<std::string> text;
+        for (const auto& result : results)
+            text.push_back(result.isSuccess() ? "success" : result.error().localizedDescription() + " " +
+                                                                std::to_string(result.error().statusCode));
+        return text;
+    };
+    for (const DataResponse& reply : replies) {
+        const auto loggedResults = described(handle(reply));
+        log.lines.clear();
+        Console::setEnabled(false);
+        const auto quietResults = described(handle(reply));
+        Console::setEnabled(true);
+        EXPECT_EQ(quietResults, loggedResults) << reply.body;
+        EXPECT_TRUE(log.lines.empty()) << reply.body;
+    }
+}
+
 }  // namespace
 }  // namespace quil
