@@ -225,39 +225,26 @@ std::optional<std::vector<UICollectionViewFlowLayout::Attributes>>
 UICollectionViewFlowLayout::layoutAttributesForElements(CGRect rect) {
     prepareIfNeeded();
     std::vector<Attributes> elements;
-    const CGFloat start = isHorizontal() ? rect.minX() : rect.minY();
-    const CGFloat end = isHorizontal() ? rect.maxX() : rect.maxY();
-    for (const Section& section : sections_) {
-        if (section.start >= end) break;
-        if (section.end <= start) continue;
-        appendElements(section, rect, elements);
-    }
+    forEachPreparedElement(rect, [&elements](const Attributes& attributes) { elements.push_back(attributes); });
     return elements;
-}
-
-void UICollectionViewFlowLayout::appendElements(const Section& section, CGRect rect,
-                                                std::vector<Attributes>& elements) const {
-    const CGFloat start = isHorizontal() ? rect.minX() : rect.minY();
-    const CGFloat end = isHorizontal() ? rect.maxX() : rect.maxY();
-    if (section.header && section.header->frame.intersects(rect)) elements.push_back(*section.header);
-    auto line = std::partition_point(section.lines.begin(), section.lines.end(),
-                                     [start](const Line& l) { return l.end <= start; });
-    for (; line != section.lines.end() && line->start < end; ++line) {
-        for (int item = line->firstItem; item <= line->lastItem; ++item) {
-            const Attributes& attributes = section.items[static_cast<std::size_t>(item)];
-            if (attributes.frame.intersects(rect)) elements.push_back(attributes);
-        }
-    }
-    if (section.footer && section.footer->frame.intersects(rect)) elements.push_back(*section.footer);
 }
 
 std::optional<UICollectionViewFlowLayout::Attributes> UICollectionViewFlowLayout::layoutAttributesForItem(
     const IndexPath& indexPath) {
     prepareIfNeeded();
-    if (indexPath.section < 0 || indexPath.section >= static_cast<int>(sections_.size())) return std::nullopt;
-    const Section& section = sections_[static_cast<std::size_t>(indexPath.section)];
-    if (indexPath.item < 0 || indexPath.item >= static_cast<int>(section.items.size())) return std::nullopt;
-    return section.items[static_cast<std::size_t>(indexPath.item)];
+    const Attributes* attributes = preparedItem(indexPath);
+    if (!attributes) return std::nullopt;
+    return *attributes;
+}
+
+const UICollectionViewFlowLayout::Attributes* UICollectionViewFlowLayout::preparedItem(const IndexPath& indexPath) const {
+    if (indexPath.item < 0 || indexPath.item >= preparedItemCount(indexPath.section)) return nullptr;
+    return &sections_[static_cast<std::size_t>(indexPath.section)].items[static_cast<std::size_t>(indexPath.item)];
+}
+
+int UICollectionViewFlowLayout::preparedItemCount(int section) const {
+    if (section < 0 || section >= static_cast<int>(sections_.size())) return 0;
+    return static_cast<int>(sections_[static_cast<std::size_t>(section)].items.size());
 }
 
 std::optional<UICollectionViewFlowLayout::Attributes> UICollectionViewFlowLayout::layoutAttributesForSupplementaryView(

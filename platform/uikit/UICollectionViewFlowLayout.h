@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UICollectionViewLayout.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,20 @@ public:
     // "sectionInset.bottom", "sectionInset.right", "headerReferenceSize", "footerReferenceSize".
     bool setValueForKey(const std::string& key, const LayoutValue& value) override;
 
+protected:
+    // For layouts that build on this one: lays out again if the results are stale, then reads the
+    // prepared layout without copying it. The readers do not prepare: call prepareIfNeeded (or a
+    // query, which does) first in the same query.
+    void prepareIfNeeded();
+    // The item's attributes as prepared; none outside the prepared items.
+    const Attributes* preparedItem(const IndexPath& indexPath) const;
+    int preparedItemCount(int section) const;
+    int preparedSectionCount() const { return static_cast<int>(sections_.size()); }
+    // Calls `visit` with each prepared element whose frame intersects `rect`, in the order
+    // layoutAttributesForElements lists them.
+    template <typename Visit>
+    void forEachPreparedElement(CGRect rect, Visit&& visit) const;
+
 private:
     // A line (a column when scrolling horizontally): its items and its extent along the scroll axis.
     struct Line {
@@ -96,7 +111,6 @@ private:
 
     bool isHorizontal() const { return scrollDirection_ == UICollectionViewScrollDirection::horizontal; }
     bool fillsFromTheRight() const;
-    void prepareIfNeeded();
     Metrics metricsForSection(UICollectionView& view, UICollectionViewDelegateFlowLayout* delegate, int section);
     std::vector<CGSize> itemSizes(UICollectionView& view, UICollectionViewDelegateFlowLayout* delegate, int section,
                                   int count);
@@ -108,7 +122,8 @@ private:
                       const Metrics& metrics, CGFloat top, CGFloat width);
     Attributes supplementary(const std::string& kind, int section, CGRect turnedFrame) const;
     CGRect unturned(CGRect turned) const;
-    void appendElements(const Section& section, CGRect rect, std::vector<Attributes>& elements) const;
+    template <typename Visit>
+    void forEachElementOfSection(const Section& section, CGRect rect, Visit& visit) const;
 
     UICollectionViewScrollDirection scrollDirection_ = UICollectionViewScrollDirection::vertical;
     CGSize itemSize_{50, 50};
@@ -125,5 +140,32 @@ private:
     bool preparedFromTheRight_ = false;
     bool valid_ = false;
 };
+
+template <typename Visit>
+void UICollectionViewFlowLayout::forEachPreparedElement(CGRect rect, Visit&& visit) const {
+    const CGFloat start = isHorizontal() ? rect.minX() : rect.minY();
+    const CGFloat end = isHorizontal() ? rect.maxX() : rect.maxY();
+    for (const Section& section : sections_) {
+        if (section.start >= end) break;
+        if (section.end <= start) continue;
+        forEachElementOfSection(section, rect, visit);
+    }
+}
+
+template <typename Visit>
+void UICollectionViewFlowLayout::forEachElementOfSection(const Section& section, CGRect rect, Visit& visit) const {
+    const CGFloat start = isHorizontal() ? rect.minX() : rect.minY();
+    const CGFloat end = isHorizontal() ? rect.maxX() : rect.maxY();
+    if (section.header && section.header->frame.intersects(rect)) visit(*section.header);
+    auto line = std::partition_point(section.lines.begin(), section.lines.end(),
+                                     [start](const Line& l) { return l.end <= start; });
+    for (; line != section.lines.end() && line->start < end; ++line) {
+        for (int item = line->firstItem; item <= line->lastItem; ++item) {
+            const Attributes& attributes = section.items[static_cast<std::size_t>(item)];
+            if (attributes.frame.intersects(rect)) visit(attributes);
+        }
+    }
+    if (section.footer && section.footer->frame.intersects(rect)) visit(*section.footer);
+}
 
 }  // namespace quil_platform

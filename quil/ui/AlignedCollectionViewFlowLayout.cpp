@@ -4,22 +4,8 @@
 #include "platform/uikit/UICollectionView.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace quil {
-
-namespace {
-int currentSection(const UICollectionViewLayoutAttributes& attributes) { return attributes.indexPath.section; }
-int currentItem(const UICollectionViewLayoutAttributes& attributes) { return attributes.indexPath.item; }
-
-IndexPath precedingIndexPath(const UICollectionViewLayoutAttributes& attributes) {
-    return IndexPath::forItem(currentItem(attributes) - 1, currentSection(attributes));
-}
-
-IndexPath followingIndexPath(const UICollectionViewLayoutAttributes& attributes) {
-    return IndexPath::forItem(currentItem(attributes) + 1, currentSection(attributes));
-}
-}  // namespace
 
 AlignedCollectionViewFlowLayout::AlignedCollectionViewFlowLayout(HorizontalAlignment horizontalAlignment,
                                                                  VerticalAlignment verticalAlignment)
@@ -33,7 +19,38 @@ void AlignedCollectionViewFlowLayout::registerWithLoader() {
     UICollectionViewLayout::registerClass("AlignedCollectionViewFlowLayout", [] { return fromLayoutFile(); });
 }
 
-// MARK: derived values
+void AlignedCollectionViewFlowLayout::setHorizontalAlignment(HorizontalAlignment alignment) {
+    horizontalAlignment_ = alignment;
+    forgetAlignedOrigins();
+}
+
+void AlignedCollectionViewFlowLayout::setVerticalAlignment(VerticalAlignment alignment) {
+    verticalAlignment_ = alignment;
+    forgetAlignedOrigins();
+}
+
+// MARK: kept origins
+
+// The flow layout calls prepare whenever it lays out again (an invalidation, a new view size or
+// direction), so kept origins never outlive the frames they were computed from. Their vectors
+// follow the prepared items' counts: they never hold more than the flow layout does, and keep
+// their storage from one preparation to the next.
+void AlignedCollectionViewFlowLayout::prepare() {
+    UICollectionViewFlowLayout::prepare();
+    forgetAlignedOrigins();
+    kept_.resize(static_cast<std::size_t>(preparedSectionCount()));
+    for (std::size_t section = 0; section < kept_.size(); ++section)
+        kept_[section].resize(static_cast<std::size_t>(preparedItemCount(static_cast<int>(section))));
+}
+
+void AlignedCollectionViewFlowLayout::forgetAlignedOrigins() {
+    ++generation_;
+    keptFor_.reset();
+}
+
+bool AlignedCollectionViewFlowLayout::movesCells() const {
+    return horizontalAlignment_ != HorizontalAlignment::justified || verticalAlignment_ != VerticalAlignment::center;
+}
 
 AlignedCollectionViewFlowLayout::EffectiveHorizontalAlignment
 AlignedCollectionViewFlowLayout::effectiveHorizontalAlignment() const {
@@ -52,356 +69,164 @@ AlignedCollectionViewFlowLayout::effectiveHorizontalAlignment() const {
     return EffectiveHorizontalAlignment::justified;
 }
 
-std::optional<AlignedCollectionViewFlowLayout::AlignmentAxis<HorizontalAlignment>>
-AlignedCollectionViewFlowLayout::alignmentAxis() const {
-    switch (effectiveHorizontalAlignment()) {
-        case EffectiveHorizontalAlignment::left:
-            return AlignmentAxis<HorizontalAlignment>{HorizontalAlignment::left, sectionInset().left};
-        case EffectiveHorizontalAlignment::right: {
-            auto view = collectionView();
-            if (!view) return std::nullopt;
-            return AlignmentAxis<HorizontalAlignment>{HorizontalAlignment::right,
-                                                      view->frame().width() - sectionInset().right};
-        }
-        case EffectiveHorizontalAlignment::justified: return std::nullopt;
+std::optional<AlignedCollectionViewFlowLayout::Pass> AlignedCollectionViewFlowLayout::pass() {
+    Pass pass;
+    pass.view = collectionView();
+    if (!pass.view) return std::nullopt;
+    pass.horizontal = effectiveHorizontalAlignment();
+    // A horizontally scrolling flow layout does not lay out again when the direction changes.
+    if (keptFor_ != pass.horizontal) {
+        forgetAlignedOrigins();
+        keptFor_ = pass.horizontal;
     }
-    return std::nullopt;
+    const CGFloat viewWidth = pass.view->frame().width();
+    pass.contentWidth = viewWidth - sectionInset().left - sectionInset().right;
+    pass.axis = pass.horizontal == EffectiveHorizontalAlignment::right ? viewWidth - sectionInset().right
+                                                                       : sectionInset().left;
+    return pass;
 }
 
-std::optional<CGFloat> AlignedCollectionViewFlowLayout::contentWidth() const {
-    auto view = collectionView();
-    if (!view) return std::nullopt;
-    return view->frame().width() - sectionInset().left - sectionInset().right;
+CGPoint AlignedCollectionViewFlowLayout::alignedOrigin(const IndexPath& indexPath, const Pass& pass) {
+    auto& kept = kept_[static_cast<std::size_t>(indexPath.section)];
+    KeptOrigin& origin = kept[static_cast<std::size_t>(indexPath.item)];
+    if (origin.generation != generation_) alignLineOf(indexPath, pass, kept);
+    return origin.origin;
 }
 
 // MARK: the flow layout's answers, aligned
 
 std::optional<std::vector<UICollectionViewLayoutAttributes>> AlignedCollectionViewFlowLayout::layoutAttributesForElements(
     CGRect rect) {
-    auto original = UICollectionViewFlowLayout::layoutAttributesForElements(rect);
-    if (!original) return std::nullopt;
-    std::vector<Attributes> copies;
-    copies.reserve(original->size());
-    for (const Attributes& attributes : *original) copies.push_back(copy(attributes));
-    alignInPass(copies, rect);
-    return copies;
-}
-
-// MARK: one pass over the elements of a rectangle
-
-// Frames for the cells among `elements` as setFrameForLayoutAttributes would set them one by one.
-// The flow layout lists a section's cells in item order, so an item's x follows from its
-// neighbour's, just placed; and every line a cell's vertical alignment looks at comes from one
-// flow layout query covering them all.
-void AlignedCollectionViewFlowLayout::alignInPass(std::vector<Attributes>& elements, const CGRect& rect) {
-    const bool horizontal = horizontalAlignment_ != HorizontalAlignment::justified;
-    const bool vertical = verticalAlignment_ != VerticalAlignment::center;
-    if (!horizontal && !vertical) return;
-    std::vector<CGRect> flowFrames;
-    flowFrames.reserve(elements.size());
-    for (const Attributes& attributes : elements) flowFrames.push_back(attributes.frame);
-    const auto width = contentWidth();
-    if (const auto axis = horizontal ? alignmentAxis() : std::nullopt) {
-        if (axis->alignment == HorizontalAlignment::left) alignLeftInPass(elements, flowFrames, axis->position, width);
-        else alignRightInPass(elements, flowFrames, axis->position, width);
+    auto elements = UICollectionViewFlowLayout::layoutAttributesForElements(rect);
+    if (!elements || !movesCells()) return elements;
+    const auto current = pass();
+    if (!current) return elements;
+    // Supplementary and decoration views keep the flow layout's frames.
+    for (Attributes& attributes : *elements) {
+        if (attributes.representedElementCategory() == UICollectionElementCategory::cell)
+            attributes.frame.origin = alignedOrigin(attributes.indexPath, *current);
     }
-    if (!vertical) return;
-    const LineCandidates candidates = width ? lineCandidates(elements, rect, *width) : LineCandidates();
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        Attributes& attributes = elements[i];
-        if (attributes.representedElementCategory() != UICollectionElementCategory::cell) continue;
-        const CGRect& frame = flowFrames[i];
-        const auto line = width ? verticalAlignmentAxis(candidates, CGRect(sectionInset().left, frame.minY(), *width, frame.height()))
-                                : verticalAlignmentAxisForLine({attributes});
-        if (line) align(attributes, *line);
-    }
-}
-
-void AlignedCollectionViewFlowLayout::alignLeftInPass(std::vector<Attributes>& elements,
-                                                      const std::vector<CGRect>& flowFrames, CGFloat axis,
-                                                      std::optional<CGFloat> width) {
-    std::optional<Placed> preceding;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        Attributes& attributes = elements[i];
-        if (attributes.representedElementCategory() != UICollectionElementCategory::cell) continue;
-        const IndexPath& indexPath = attributes.indexPath;
-        const CGRect& frame = flowFrames[i];
-        CGFloat x = axis;
-        if (preceding && preceding->indexPath == IndexPath::forItem(indexPath.item - 1, indexPath.section)) {
-            if (isFrameInSameLine(frame, preceding->flowFrame, width))
-                x = preceding->x + preceding->flowFrame.width() + minimumInteritemSpacing();
-        } else {
-            x = leftAlignedX(indexPath, axis, width);
-        }
-        attributes.frame.origin.x = x;
-        preceding = Placed{indexPath, frame, x};
-    }
-}
-
-void AlignedCollectionViewFlowLayout::alignRightInPass(std::vector<Attributes>& elements,
-                                                       const std::vector<CGRect>& flowFrames, CGFloat axis,
-                                                       std::optional<CGFloat> width) {
-    const auto view = collectionView();  // there is one: a right axis needs its width
-    std::optional<Placed> following;
-    std::optional<std::pair<int, int>> sectionCount;
-    for (std::size_t i = elements.size(); i-- > 0;) {
-        Attributes& attributes = elements[i];
-        if (attributes.representedElementCategory() != UICollectionElementCategory::cell) continue;
-        const IndexPath& indexPath = attributes.indexPath;
-        if (!sectionCount || sectionCount->first != indexPath.section)
-            sectionCount = std::make_pair(indexPath.section, view->numberOfItems(indexPath.section));
-        const CGRect& frame = flowFrames[i];
-        CGFloat x = axis - frame.width();
-        if (following && following->indexPath == IndexPath::forItem(indexPath.item + 1, indexPath.section) &&
-            indexPath.item < sectionCount->second - 1) {
-            if (isFrameInSameLine(frame, following->flowFrame, width))
-                x = following->x - minimumInteritemSpacing() - frame.width();
-        } else {
-            x = rightAlignedX(indexPath, axis, width, sectionCount->second);
-        }
-        attributes.frame.origin.x = x;
-        following = Placed{indexPath, frame, x};
-    }
-}
-
-// An item whose predecessor is not at hand: back to the first item of its line, then forward.
-CGFloat AlignedCollectionViewFlowLayout::leftAlignedX(const IndexPath& indexPath, CGFloat axis,
-                                                      std::optional<CGFloat> width) {
-    std::vector<CGRect> line{originalLayoutAttribute(indexPath)->frame};
-    for (int item = indexPath.item; item > 0; --item) {
-        const auto preceding = originalLayoutAttribute(IndexPath::forItem(item - 1, indexPath.section));
-        if (!preceding || !isFrameInSameLine(line.back(), preceding->frame, width)) break;
-        line.push_back(preceding->frame);
-    }
-    CGFloat x = axis;
-    for (std::size_t i = line.size() - 1; i > 0; --i) x += line[i].width() + minimumInteritemSpacing();
-    return x;
-}
-
-// An item whose successor is not at hand: on to the last item of its line, then back.
-CGFloat AlignedCollectionViewFlowLayout::rightAlignedX(const IndexPath& indexPath, CGFloat axis,
-                                                       std::optional<CGFloat> width, int itemCount) {
-    std::vector<CGRect> line{originalLayoutAttribute(indexPath)->frame};
-    for (int item = indexPath.item; item < itemCount - 1; ++item) {
-        const auto following = originalLayoutAttribute(IndexPath::forItem(item + 1, indexPath.section));
-        if (!following || !isFrameInSameLine(line.back(), following->frame, width)) break;
-        line.push_back(following->frame);
-    }
-    CGFloat x = axis - line.back().width();
-    for (std::size_t i = line.size() - 1; i > 0; --i) x -= minimumInteritemSpacing() + line[i - 1].width();
-    return x;
-}
-
-// Everything the flow layout has across the strips of the cells' lines; each cell's line is then
-// the part of it that meets its own strip. The rectangle's own elements are most of it: the flow
-// layout is asked only for the slivers of the strips that stick out above or below it (an element
-// found twice changes no minimum or maximum).
-AlignedCollectionViewFlowLayout::LineCandidates
-AlignedCollectionViewFlowLayout::lineCandidates(const std::vector<Attributes>& elements, const CGRect& rect,
-                                                CGFloat width) {
-    LineCandidates candidates;
-    std::optional<CGFloat> top;
-    std::optional<CGFloat> bottom;
-    for (const Attributes& attributes : elements) {
-        if (attributes.representedElementCategory() != UICollectionElementCategory::cell) continue;
-        top = std::min(top.value_or(attributes.frame.minY()), attributes.frame.minY());
-        bottom = std::max(bottom.value_or(attributes.frame.maxY()), attributes.frame.maxY());
-    }
-    if (!top) return candidates;
-    const CGFloat left = sectionInset().left;
-    const auto add = [&candidates](const CGRect& frame) {
-        candidates.frames.push_back(frame);
-        candidates.tallest = std::max(candidates.tallest, frame.height());
-    };
-    const auto ask = [&](const CGRect& band) {
-        if (band.height() <= 0) return;
-        for (const Attributes& candidate :
-             UICollectionViewFlowLayout::layoutAttributesForElements(band).value_or(std::vector<Attributes>()))
-            add(candidate.frame);
-    };
-    if (rect.minX() <= left && rect.maxX() >= left + width) {
-        for (const Attributes& attributes : elements) add(attributes.frame);
-        ask(CGRect(left, *top, width, std::min(rect.minY(), *bottom) - *top));
-        const CGFloat below = std::max(rect.maxY(), *top);
-        ask(CGRect(left, below, width, *bottom - below));
-    } else {
-        ask(CGRect(left, *top, width, *bottom - *top));
-    }
-    std::sort(candidates.frames.begin(), candidates.frames.end(),
-              [](const CGRect& a, const CGRect& b) { return a.minY() < b.minY(); });
-    return candidates;
-}
-
-// What verticalAlignmentAxisForLine gives for the flow layout's elements in `strip`.
-std::optional<AlignedCollectionViewFlowLayout::AlignmentAxis<VerticalAlignment>>
-AlignedCollectionViewFlowLayout::verticalAlignmentAxis(const LineCandidates& candidates, const CGRect& strip) const {
-    // Candidates that start at or after the strip's end cannot meet it; nor can those that start
-    // more than the tallest candidate's height before it.
-    auto end = std::lower_bound(candidates.frames.begin(), candidates.frames.end(), strip.maxY(),
-                                [](const CGRect& frame, CGFloat y) { return frame.minY() < y; });
-    const CGFloat earliest = strip.minY() - candidates.tallest - 1;
-    std::optional<CGFloat> minY;
-    std::optional<CGFloat> maxY;
-    for (auto candidate = end; candidate != candidates.frames.begin();) {
-        --candidate;
-        if (candidate->minY() < earliest) break;
-        if (!strip.intersects(*candidate)) continue;
-        minY = std::min(minY.value_or(candidate->minY()), candidate->minY());
-        maxY = std::max(maxY.value_or(candidate->maxY()), candidate->maxY());
-    }
-    if (!minY) return std::nullopt;
-    if (verticalAlignment_ == VerticalAlignment::top) return AlignmentAxis<VerticalAlignment>{VerticalAlignment::top, *minY};
-    return AlignmentAxis<VerticalAlignment>{VerticalAlignment::bottom, std::max<CGFloat>(0, *maxY)};
+    return elements;
 }
 
 std::optional<UICollectionViewLayoutAttributes> AlignedCollectionViewFlowLayout::layoutAttributesForItem(
     const IndexPath& indexPath) {
-    auto original = UICollectionViewFlowLayout::layoutAttributesForItem(indexPath);
-    if (!original) return std::nullopt;
-    Attributes attributes = copy(*original);
-    if (horizontalAlignment_ != HorizontalAlignment::justified) alignHorizontally(attributes);
-    if (verticalAlignment_ != VerticalAlignment::center) alignVertically(attributes);
+    auto attributes = UICollectionViewFlowLayout::layoutAttributesForItem(indexPath);
+    if (!attributes || !movesCells()) return attributes;
+    if (const auto current = pass()) attributes->frame.origin = alignedOrigin(indexPath, *current);
     return attributes;
-}
-
-// Supplementary and decoration views keep the flow layout's frames.
-void AlignedCollectionViewFlowLayout::setFrameForLayoutAttributes(Attributes& layoutAttributes) {
-    if (layoutAttributes.representedElementCategory() != UICollectionElementCategory::cell) return;
-    if (auto aligned = layoutAttributesForItem(layoutAttributes.indexPath)) layoutAttributes.frame = aligned->frame;
-}
-
-std::optional<UICollectionViewLayoutAttributes> AlignedCollectionViewFlowLayout::originalLayoutAttribute(
-    const IndexPath& indexPath) {
-    return UICollectionViewFlowLayout::layoutAttributesForItem(indexPath);
 }
 
 // MARK: lines
 
-// Whether `second`'s frame meets the strip of `first`'s line: as high as `first`, across the
-// content width.
-bool AlignedCollectionViewFlowLayout::isFrameInSameLine(const Attributes& first, const Attributes& second) const {
-    return isFrameInSameLine(first.frame, second.frame, contentWidth());
+// Works out every cell of the item's line at once. Left alignment places each cell after its
+// predecessor when that one meets its line, else at the axis; right alignment places each cell
+// before its successor likewise. Vertically, a cell takes the top or bottom of everything the
+// flow layout has in its line's strip.
+void AlignedCollectionViewFlowLayout::alignLineOf(const IndexPath& indexPath, const Pass& pass,
+                                                  std::vector<KeptOrigin>& kept) {
+    const int section = indexPath.section;
+    Run run{indexPath.item, indexPath.item};
+    switch (pass.horizontal) {
+        case EffectiveHorizontalAlignment::left:
+            run = leftAlignedRun(section, indexPath.item, pass.contentWidth);
+            placeLeftAligned(section, run, pass, kept);
+            break;
+        case EffectiveHorizontalAlignment::right:
+            run = rightAlignedRun(section, indexPath.item, pass.contentWidth, pass.view->numberOfItems(section));
+            placeRightAligned(section, run, pass, kept);
+            break;
+        case EffectiveHorizontalAlignment::justified:
+            kept[static_cast<std::size_t>(run.first)].origin.x = flowFrame(section, run.first).minX();
+            break;
+    }
+    // Cells of one height in a line share their strip, so its answer serves the next one too.
+    std::optional<CGRect> lastStrip;
+    std::optional<CGFloat> lastY;
+    for (int item = run.first; item <= run.last; ++item) {
+        const CGRect& frame = flowFrame(section, item);
+        KeptOrigin& origin = kept[static_cast<std::size_t>(item)];
+        const bool sameStrip = lastStrip && lastStrip->minY() == frame.minY() && lastStrip->height() == frame.height();
+        const auto y = verticalAlignment_ == VerticalAlignment::center ? std::nullopt
+                       : sameStrip                                      ? lastY
+                                                                        : alignedY(frame, pass.contentWidth);
+        lastStrip = frame;
+        lastY = y;
+        origin.origin.y = y ? *y : frame.minY();
+        origin.generation = generation_;
+    }
 }
 
-bool AlignedCollectionViewFlowLayout::isFrameInSameLine(const CGRect& first, const CGRect& second,
-                                                        std::optional<CGFloat> width) const {
-    if (!width) return false;
-    const CGRect lineStrip(sectionInset().left, first.minY(), *width, first.height());
+const CGRect& AlignedCollectionViewFlowLayout::flowFrame(int section, int item) const {
+    return preparedItem(IndexPath::forItem(item, section))->frame;
+}
+
+// Whether `second` meets the strip of `first`'s line: as high as `first`, across the content width.
+bool AlignedCollectionViewFlowLayout::isFrameInSameLine(const CGRect& first, const CGRect& second, CGFloat width) const {
+    const CGRect lineStrip(sectionInset().left, first.minY(), width, first.height());
     return lineStrip.intersects(second);
 }
 
-std::vector<UICollectionViewLayoutAttributes> AlignedCollectionViewFlowLayout::layoutAttributesForItemsInLineWith(
-    const Attributes& layoutAttributes) {
-    auto width = contentWidth();
-    if (!width) return {layoutAttributes};
-    const CGRect lineStrip(sectionInset().left, layoutAttributes.frame.minY(), *width, layoutAttributes.frame.height());
-    return UICollectionViewFlowLayout::layoutAttributesForElements(lineStrip).value_or(std::vector<Attributes>());
+// From the first cell that does not meet its predecessor's line to the last before one that
+// does not meet it.
+AlignedCollectionViewFlowLayout::Run AlignedCollectionViewFlowLayout::leftAlignedRun(int section, int item,
+                                                                                      CGFloat width) const {
+    const int count = preparedItemCount(section);
+    Run run{item, item};
+    while (run.first > 0 && isFrameInSameLine(flowFrame(section, run.first), flowFrame(section, run.first - 1), width))
+        --run.first;
+    while (run.last + 1 < count && isFrameInSameLine(flowFrame(section, run.last + 1), flowFrame(section, run.last), width))
+        ++run.last;
+    return run;
 }
 
-std::optional<AlignedCollectionViewFlowLayout::AlignmentAxis<VerticalAlignment>>
-AlignedCollectionViewFlowLayout::verticalAlignmentAxisForLine(const std::vector<Attributes>& line) const {
-    if (line.empty()) return std::nullopt;
-    switch (verticalAlignment_) {
-        case VerticalAlignment::top: {
-            CGFloat minY = std::numeric_limits<CGFloat>::max();
-            for (const Attributes& attributes : line) minY = std::min(minY, attributes.frame.minY());
-            return AlignmentAxis<VerticalAlignment>{VerticalAlignment::top, minY};
-        }
-        case VerticalAlignment::bottom: {
-            CGFloat maxY = 0;
-            for (const Attributes& attributes : line) maxY = std::max(maxY, attributes.frame.maxY());
-            return AlignmentAxis<VerticalAlignment>{VerticalAlignment::bottom, maxY};
-        }
-        case VerticalAlignment::center:
-            return AlignmentAxis<VerticalAlignment>{VerticalAlignment::center, line.front().center().y};
-    }
-    return std::nullopt;
+// The mirror image: a cell belongs with its successor when the successor meets its line. The
+// section's last item (as the view counts them) always ends a line.
+AlignedCollectionViewFlowLayout::Run AlignedCollectionViewFlowLayout::rightAlignedRun(int section, int item, CGFloat width,
+                                                                                       int itemCount) const {
+    const int count = preparedItemCount(section);
+    const auto joinsFollowing = [&](int cell) {
+        return cell < itemCount - 1 && cell + 1 < count &&
+               isFrameInSameLine(flowFrame(section, cell), flowFrame(section, cell + 1), width);
+    };
+    Run run{item, item};
+    while (joinsFollowing(run.last)) ++run.last;
+    while (run.first > 0 && joinsFollowing(run.first - 1)) --run.first;
+    return run;
 }
 
-// None when the line query finds nothing (an item without height): the item then keeps the flow
-// layout's vertical placement rather than being moved to y 0.
-std::optional<AlignedCollectionViewFlowLayout::AlignmentAxis<VerticalAlignment>>
-AlignedCollectionViewFlowLayout::verticalAlignmentAxis(const Attributes& layoutAttributes) {
-    return verticalAlignmentAxisForLine(layoutAttributesForItemsInLineWith(layoutAttributes));
-}
-
-// MARK: operations on one item
-
-bool AlignedCollectionViewFlowLayout::isRepresentingFirstItemInLine(const Attributes& layoutAttributes) {
-    if (currentItem(layoutAttributes) <= 0) return true;
-    auto preceding = originalLayoutAttribute(precedingIndexPath(layoutAttributes));
-    if (!preceding) return true;
-    return !isFrameInSameLine(layoutAttributes, *preceding);
-}
-
-bool AlignedCollectionViewFlowLayout::isRepresentingLastItemInLine(const Attributes& layoutAttributes) {
-    auto view = collectionView();
-    if (!view) return false;
-    const int itemCount = view->numberOfItems(currentSection(layoutAttributes));
-    if (currentItem(layoutAttributes) >= itemCount - 1) return true;
-    auto following = originalLayoutAttribute(followingIndexPath(layoutAttributes));
-    if (!following) return true;
-    return !isFrameInSameLine(layoutAttributes, *following);
-}
-
-void AlignedCollectionViewFlowLayout::alignToPrecedingItem(Attributes& layoutAttributes) {
-    const CGFloat spacing = minimumInteritemSpacing();
-    if (auto preceding = layoutAttributesForItem(precedingIndexPath(layoutAttributes)))
-        layoutAttributes.frame.origin.x = preceding->frame.maxX() + spacing;
-}
-
-void AlignedCollectionViewFlowLayout::alignToFollowingItem(Attributes& layoutAttributes) {
-    const CGFloat spacing = minimumInteritemSpacing();
-    if (auto following = layoutAttributesForItem(followingIndexPath(layoutAttributes)))
-        layoutAttributes.frame.origin.x = following->frame.minX() - spacing - layoutAttributes.frame.width();
-}
-
-void AlignedCollectionViewFlowLayout::alignHorizontally(Attributes& layoutAttributes) {
-    auto axis = alignmentAxis();
-    if (!axis) return;
-    switch (effectiveHorizontalAlignment()) {
-        case EffectiveHorizontalAlignment::left:
-            if (isRepresentingFirstItemInLine(layoutAttributes)) {
-                align(layoutAttributes, *axis);
-            } else {
-                alignToPrecedingItem(layoutAttributes);
-            }
-            break;
-        case EffectiveHorizontalAlignment::right:
-            if (isRepresentingLastItemInLine(layoutAttributes)) {
-                align(layoutAttributes, *axis);
-            } else {
-                alignToFollowingItem(layoutAttributes);
-            }
-            break;
-        case EffectiveHorizontalAlignment::justified: break;
+void AlignedCollectionViewFlowLayout::placeLeftAligned(int section, Run run, const Pass& pass,
+                                                       std::vector<KeptOrigin>& kept) const {
+    CGFloat x = pass.axis;
+    for (int item = run.first; item <= run.last; ++item) {
+        kept[static_cast<std::size_t>(item)].origin.x = x;
+        x = x + flowFrame(section, item).width();  // the cell's right edge, then the spacing
+        x = x + minimumInteritemSpacing();
     }
 }
 
-void AlignedCollectionViewFlowLayout::alignVertically(Attributes& layoutAttributes) {
-    if (auto axis = verticalAlignmentAxis(layoutAttributes)) align(layoutAttributes, *axis);
-}
-
-void AlignedCollectionViewFlowLayout::align(Attributes& layoutAttributes, const AlignmentAxis<HorizontalAlignment>& axis) {
-    switch (axis.alignment) {
-        case HorizontalAlignment::left: layoutAttributes.frame.origin.x = axis.position; break;
-        case HorizontalAlignment::right:
-            layoutAttributes.frame.origin.x = axis.position - layoutAttributes.frame.width();
-            break;
-        default: break;
+void AlignedCollectionViewFlowLayout::placeRightAligned(int section, Run run, const Pass& pass,
+                                                        std::vector<KeptOrigin>& kept) const {
+    CGFloat x = pass.axis - flowFrame(section, run.last).width();
+    kept[static_cast<std::size_t>(run.last)].origin.x = x;
+    for (int item = run.last - 1; item >= run.first; --item) {
+        x = x - minimumInteritemSpacing() - flowFrame(section, item).width();
+        kept[static_cast<std::size_t>(item)].origin.x = x;
     }
 }
 
-void AlignedCollectionViewFlowLayout::align(Attributes& layoutAttributes, const AlignmentAxis<VerticalAlignment>& axis) {
-    switch (axis.alignment) {
-        case VerticalAlignment::top: layoutAttributes.frame.origin.y = axis.position; break;
-        case VerticalAlignment::bottom:
-            layoutAttributes.frame.origin.y = axis.position - layoutAttributes.frame.height();
-            break;
-        case VerticalAlignment::center:
-            layoutAttributes.setCenter(CGPoint{layoutAttributes.center().x, axis.position});
-            break;
-    }
+// The top (or the bottom, less the cell's height) of every element in the cell's strip; none when
+// the strip meets nothing (a cell without height keeps the flow layout's place).
+std::optional<CGFloat> AlignedCollectionViewFlowLayout::alignedY(const CGRect& frame, CGFloat width) const {
+    const CGRect lineStrip(sectionInset().left, frame.minY(), width, frame.height());
+    std::optional<CGFloat> minY;
+    CGFloat maxY = 0;
+    forEachPreparedElement(lineStrip, [&](const Attributes& element) {
+        minY = std::min(minY.value_or(element.frame.minY()), element.frame.minY());
+        maxY = std::max(maxY, element.frame.maxY());
+    });
+    if (!minY) return std::nullopt;
+    return verticalAlignment_ == VerticalAlignment::top ? *minY : maxY - frame.height();
 }
 
 }  // namespace quil

@@ -3,6 +3,7 @@
 #include "platform/uikit/UICollectionViewFlowLayout.h"
 #include "quil/core/PlatformNames.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,10 +18,10 @@ enum class VerticalAlignment { top, center, bottom };
 // trailing side of the application's layout direction) or stay justified, and independently share
 // a common top or bottom edge in their line or stay centred. The flow layout still decides lines,
 // sizes and vertical stacking; this layout only moves cells sideways and up or down within their
-// line, on copies of the flow layout's attributes. Nothing is kept between queries: every query
-// recomputes from the flow layout and the collection view. One item alone costs on the order of
-// its line's length; a query for the elements of a rectangle works each line out once, asking the
-// flow layout once for the lines it touches.
+// line. A cell's line is worked out the first time a query needs one of its cells, and the
+// positions of all its cells are kept until the flow layout lays out again (an invalidation, a
+// new view size or layout direction) or an alignment changes: a query costs what the flow
+// layout's costs plus the lines it sees for the first time.
 class AlignedCollectionViewFlowLayout : public UICollectionViewFlowLayout {
 public:
     AlignedCollectionViewFlowLayout(HorizontalAlignment horizontalAlignment, VerticalAlignment verticalAlignment);
@@ -33,10 +34,11 @@ public:
 
     // Changing an alignment does not invalidate the layout: it shows at the next layout pass.
     HorizontalAlignment horizontalAlignment() const { return horizontalAlignment_; }
-    void setHorizontalAlignment(HorizontalAlignment alignment) { horizontalAlignment_ = alignment; }
+    void setHorizontalAlignment(HorizontalAlignment alignment);
     VerticalAlignment verticalAlignment() const { return verticalAlignment_; }
-    void setVerticalAlignment(VerticalAlignment alignment) { verticalAlignment_ = alignment; }
+    void setVerticalAlignment(VerticalAlignment alignment);
 
+    void prepare() override;
     std::optional<std::vector<Attributes>> layoutAttributesForElements(CGRect rect) override;
     std::optional<Attributes> layoutAttributesForItem(const IndexPath& indexPath) override;
 
@@ -44,63 +46,49 @@ private:
     // The horizontal alignment once the layout direction is applied.
     enum class EffectiveHorizontalAlignment { left, right, justified };
 
-    // The x or y coordinate that the items of a line are aligned to.
-    template <typename Alignment>
-    struct AlignmentAxis {
-        Alignment alignment;
-        CGFloat position = 0;
+    // What one query aligns with: the view and the lines' extent across it.
+    struct Pass {
+        std::shared_ptr<UICollectionView> view;
+        EffectiveHorizontalAlignment horizontal = EffectiveHorizontalAlignment::justified;
+        CGFloat contentWidth = 0;
+        // Where lines start (left) or end (right).
+        CGFloat axis = 0;
+    };
+    // A cell's aligned origin, valid when worked out in the current generation.
+    struct KeptOrigin {
+        CGPoint origin;
+        std::uint64_t generation = 0;
+    };
+    // Cells first...last of a section, one line as the alignment sees it.
+    struct Run {
+        int first = 0;
+        int last = 0;
     };
 
-    // An item already placed by a query for the elements of a rectangle.
-    struct Placed {
-        IndexPath indexPath;
-        CGRect flowFrame;
-        CGFloat x = 0;
-    };
-    // What the flow layout has across the lines of a query's cells, sorted by minY.
-    struct LineCandidates {
-        std::vector<CGRect> frames;
-        CGFloat tallest = 0;
-    };
-
+    bool movesCells() const;
     EffectiveHorizontalAlignment effectiveHorizontalAlignment() const;
-    std::optional<AlignmentAxis<HorizontalAlignment>> alignmentAxis() const;
-    std::optional<CGFloat> contentWidth() const;
+    // None without a view. Forgets kept origins made for another effective alignment.
+    std::optional<Pass> pass();
+    void forgetAlignedOrigins();
+    CGPoint alignedOrigin(const IndexPath& indexPath, const Pass& pass);
 
-    void setFrameForLayoutAttributes(Attributes& layoutAttributes);
-    std::optional<Attributes> originalLayoutAttribute(const IndexPath& indexPath);
-    bool isFrameInSameLine(const Attributes& first, const Attributes& second) const;
-    bool isFrameInSameLine(const CGRect& first, const CGRect& second, std::optional<CGFloat> width) const;
-
-    // The same alignment as layoutAttributesForItem gives, for many items of one query.
-    void alignInPass(std::vector<Attributes>& elements, const CGRect& rect);
-    void alignLeftInPass(std::vector<Attributes>& elements, const std::vector<CGRect>& flowFrames, CGFloat axis,
-                         std::optional<CGFloat> width);
-    void alignRightInPass(std::vector<Attributes>& elements, const std::vector<CGRect>& flowFrames, CGFloat axis,
-                          std::optional<CGFloat> width);
-    CGFloat leftAlignedX(const IndexPath& indexPath, CGFloat axis, std::optional<CGFloat> width);
-    CGFloat rightAlignedX(const IndexPath& indexPath, CGFloat axis, std::optional<CGFloat> width, int itemCount);
-    LineCandidates lineCandidates(const std::vector<Attributes>& elements, const CGRect& rect, CGFloat width);
-    std::optional<AlignmentAxis<VerticalAlignment>> verticalAlignmentAxis(const LineCandidates& candidates,
-                                                                          const CGRect& strip) const;
-    std::vector<Attributes> layoutAttributesForItemsInLineWith(const Attributes& layoutAttributes);
-    std::optional<AlignmentAxis<VerticalAlignment>> verticalAlignmentAxisForLine(const std::vector<Attributes>& line) const;
-    std::optional<AlignmentAxis<VerticalAlignment>> verticalAlignmentAxis(const Attributes& layoutAttributes);
-    // The layout's own copy of attributes received from the flow layout.
-    static Attributes copy(const Attributes& layoutAttributes) { return layoutAttributes; }
-
-    // Operations on one item's attributes.
-    bool isRepresentingFirstItemInLine(const Attributes& layoutAttributes);
-    bool isRepresentingLastItemInLine(const Attributes& layoutAttributes);
-    void alignToPrecedingItem(Attributes& layoutAttributes);
-    void alignToFollowingItem(Attributes& layoutAttributes);
-    void alignHorizontally(Attributes& layoutAttributes);
-    void alignVertically(Attributes& layoutAttributes);
-    static void align(Attributes& layoutAttributes, const AlignmentAxis<HorizontalAlignment>& axis);
-    static void align(Attributes& layoutAttributes, const AlignmentAxis<VerticalAlignment>& axis);
+    void alignLineOf(const IndexPath& indexPath, const Pass& pass, std::vector<KeptOrigin>& kept);
+    const CGRect& flowFrame(int section, int item) const;
+    bool isFrameInSameLine(const CGRect& first, const CGRect& second, CGFloat width) const;
+    Run leftAlignedRun(int section, int item, CGFloat width) const;
+    Run rightAlignedRun(int section, int item, CGFloat width, int itemCount) const;
+    void placeLeftAligned(int section, Run run, const Pass& pass, std::vector<KeptOrigin>& kept) const;
+    void placeRightAligned(int section, Run run, const Pass& pass, std::vector<KeptOrigin>& kept) const;
+    std::optional<CGFloat> alignedY(const CGRect& frame, CGFloat width) const;
 
     HorizontalAlignment horizontalAlignment_ = HorizontalAlignment::justified;
     VerticalAlignment verticalAlignment_ = VerticalAlignment::center;
+
+    // Per section and item, as many as the flow layout prepared. Forgetting starts a new generation rather than clearing, so that an
+    // invalidation costs nothing until the next query works out the lines it needs.
+    std::vector<std::vector<KeptOrigin>> kept_;
+    std::uint64_t generation_ = 1;
+    std::optional<EffectiveHorizontalAlignment> keptFor_;
 };
 
 }  // namespace quil

@@ -5,11 +5,6 @@
 
 #include <memory>
 
-namespace quil_platform {
-class ActionTarget;
-class UIViewController;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The back button that `addBack` puts on a screen: tapping it runs `backPress` on that screen.

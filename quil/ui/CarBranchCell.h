@@ -6,11 +6,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UIImageView;
-class UILabel;
-}  // namespace quil_platform
-
 namespace quil {
 
 struct ServiceBranch;

@@ -6,10 +6,6 @@
 
 #include <string>
 
-namespace quil_platform {
-class UIView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // Reads the numbers and sizes that layout files give the toolkit's designable attributes. Null

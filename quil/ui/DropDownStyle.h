@@ -2,10 +2,6 @@
 
 #include "quil/core/PlatformNames.h"
 
-namespace quil_platform {
-class DropDown;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The look of every drop-down list: corner radius 10, white rows with black text, the selected row

@@ -4,12 +4,6 @@
 
 #include "quil/core/PlatformNames.h"
 
-namespace quil_platform {
-class UILabel;
-class UITextField;
-class UITextView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // `substituteFontName` of labels, text views and text fields: reading gives the name of the

@@ -2,10 +2,6 @@
 
 #include "quil/core/PlatformNames.h"
 
-namespace quil_platform {
-class FormTextField;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The look of the down-payment fields: white with a field-grey border and glow in every state,

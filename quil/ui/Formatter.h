@@ -8,10 +8,6 @@
 
 #include "quil/core/PlatformNames.h"
 
-namespace quil_platform {
-class NumberFormatter;
-}  // namespace quil_platform
-
 namespace quil {
 
 // Thousands-separated number text.

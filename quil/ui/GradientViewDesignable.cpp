@@ -1,8 +1,8 @@
 #include "quil/ui/GradientViewDesignable.h"
 
 #include "platform/uikit/CAGradientLayer.h"
-#include "platform/uikit/ControlAttributes.h"
 #include "platform/uikit/LayoutLoader.h"
+#include "quil/ui/SecondColorKeys.h"
 #include "quil/ui/VerticalGradient.h"
 
 namespace quil {
@@ -42,14 +42,7 @@ void GradientViewDesignable::setBorderColor2(std::optional<UIColor> color) {
 }
 
 bool GradientViewDesignable::setValueForKey(const std::string& key, const LayoutValue& value) {
-    if (key == "shadowColor2") {
-        setShadowColor2(ControlAttributes::color(*this, key, value));
-    } else if (key == "borderColor2") {
-        setBorderColor2(ControlAttributes::color(*this, key, value));
-    } else {
-        return UIView::setValueForKey(key, value);
-    }
-    return true;
+    return setSecondColorForKey(*this, key, value) || UIView::setValueForKey(key, value);
 }
 
 }  // namespace quil

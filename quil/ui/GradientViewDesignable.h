@@ -7,10 +7,6 @@
 #include <optional>
 #include <string>
 
-namespace quil_platform {
-class CAGradientLayer;
-}  // namespace quil_platform
-
 namespace quil {
 
 // A view filled with a two-colour vertical gradient, corner radius 9. Layout files set the colours

@@ -6,10 +6,6 @@
 
 #include "quil/core/PlatformNames.h"
 
-namespace quil_platform {
-class UIImageView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // Shows a server image, given by its path below the asset base URL, in an image view: the view

@@ -2,10 +2,6 @@
 
 #include "quil/core/PlatformNames.h"
 
-namespace quil_platform {
-class UITextField;
-}  // namespace quil_platform
-
 namespace quil {
 
 // A length limit any text field can be given (layout files set it with the key "maxLength"). The

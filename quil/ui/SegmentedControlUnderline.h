@@ -6,11 +6,6 @@
 
 #include <memory>
 
-namespace quil_platform {
-class UIImage;
-class UISegmentedControl;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The underlined tab bar of the provider pages: flat white segments, grey titles, the selected one

@@ -8,13 +8,6 @@
 
 #include "quil/core/PlatformNames.h"
 
-namespace quil_platform {
-class ActionTarget;
-class ImageSlideshow;
-class SDWebImageSource;
-class URL;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The slides of a provider page's image slideshow, from the image paths the server sent. A slide's

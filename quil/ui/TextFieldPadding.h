@@ -5,10 +5,6 @@
 
 #include <optional>
 
-namespace quil_platform {
-class UITextField;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The inner left padding of the styled text fields: a plain spacer view as wide as the padding and

@@ -6,11 +6,6 @@
 
 #include <memory>
 
-namespace quil_platform {
-class CAGradientLayer;
-class UIView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The gradient recipe the toolkit's gradient views share: a vertical two-colour layer as large as

@@ -6,10 +6,6 @@
 
 #include "quil/core/PlatformNames.h"
 
-namespace quil_platform {
-class UIViewController;
-}  // namespace quil_platform
-
 namespace quil {
 
 // Navigation helpers every screen may call, each taking the screen. Without a navigation

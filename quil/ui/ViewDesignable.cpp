@@ -3,6 +3,7 @@
 #include "platform/uikit/ControlAttributes.h"
 #include "platform/uikit/LayoutLoader.h"
 #include "quil/ui/DesignableValues.h"
+#include "quil/ui/SecondColorKeys.h"
 
 namespace quil {
 
@@ -89,12 +90,8 @@ bool ViewDesignable::setValueForKey(const std::string& key, const LayoutValue& v
         setShadowColor(ControlAttributes::color(*this, key, value).value_or(UIColor::clear()).cgColor());
     } else if (key == "borderColor") {
         setBorderColor(ControlAttributes::color(*this, key, value).value_or(UIColor::clear()).cgColor());
-    } else if (key == "shadowColor2") {
-        setShadowColor2(ControlAttributes::color(*this, key, value));
-    } else if (key == "borderColor2") {
-        setBorderColor2(ControlAttributes::color(*this, key, value));
     } else {
-        return UIView::setValueForKey(key, value);
+        return setSecondColorForKey(*this, key, value) || UIView::setValueForKey(key, value);
     }
     return true;
 }

@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class UICollectionView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The brands tab of the car provider page: one section per brand group, its name as the header

@@ -7,10 +7,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UILabel;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The section header of the brands tab: one brand group's name. Loaded from the layout file

@@ -14,12 +14,6 @@
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class DropDown;
-class UILabel;
-class UITextField;
-}  // namespace quil_platform
-
 namespace quil {
 
 class ViewDesignable;

@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class CosmosView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // A car provider's page (a ProviderPage): logo, name, star rating, branch count and a collapsible

@@ -7,10 +7,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UILabel;
-}  // namespace quil_platform
-
 namespace quil {
 
 // A text tag: one service on the services tab, one brand on the brands tab. Loaded from the

@@ -8,10 +8,6 @@
 
 #include "quil/core/PlatformNames.h"
 
-namespace quil_platform {
-class UIViewController;
-}  // namespace quil_platform
-
 namespace quil {
 
 // Storyboard names of the host application. The names belong to the host: it registers each one

@@ -1,17 +1,13 @@
 #include "quil/finishing/provider-list/FinishingProviderListVC.h"
 
 #include "quil/ui/ViewControllerNavigation.h"
-#include "resources/FrameworkBundle.h"
 
 #include "platform/widgets/SkeletonView.h"
 
 namespace quil {
 
-FinishingProviderListVC::FinishingProviderListVC() : UIViewController("FinishingProviderList", frameworkBundle()) {
-    FinishingProvidersListCell::registerWithLoader();
-    declareOutlet("allProviderTableView", allProviderTableView_);
-    declareOutlet("totalResultCountLbl", totalResultCountLbl_);
-    declareOutlet("containerView", containerView_);
+FinishingProviderListVC::FinishingProviderListVC()
+    : ProviderListScreen("FinishingProviderList", "FinishingProvidersListCell") {
     setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
 }
 
@@ -32,18 +28,9 @@ void FinishingProviderListVC::reload() {
 }
 
 void FinishingProviderListVC::initalSetup() {
-    if (auto container = containerView()) container->setHidden(true);
-    if (auto table = allProviderTableView()) {
-        table->setEstimatedRowHeight(estimatedRowHeight);
-        table->setRowHeight(UITableView::automaticDimension);
-    }
-    registerCell();
+    prepareTable();
     showNavigationBar(*this);
     setTitle(presenter ? std::optional<std::string>(presenter->getCategoryName()) : std::nullopt);
-}
-
-void FinishingProviderListVC::registerCell() {
-    if (auto table = allProviderTableView()) table->registerNib(cellName, frameworkBundle(), cellID);
 }
 
 }  // namespace quil

@@ -1,23 +1,11 @@
 #pragma once
 
-#include "quil/core/enums/FromPage.h"
-
-#include <cstdint>
-#include <optional>
-#include <string>
+#include "quil/ui/paging/ProviderListOpening.h"
 
 namespace quil {
 
-// How a finishing provider list is opened, by name so that the category's name and the search
-// text can never be swapped by position: `ViewAll` with the category's id and name, `Search` with
-// the typed text. The finishing vertical has no filter.
-struct FinishingProvidersListArguments {
-    std::optional<std::int64_t> catId;
-    std::optional<std::string> catName;
-    FromPage from = FromPage::ViewAll;
-    std::optional<std::string> searchText;
-
-    bool operator==(const FinishingProvidersListArguments&) const = default;
-};
+// How a finishing provider list is opened: the finishing vertical has no filter, so a category or
+// a search text is all it takes.
+using FinishingProvidersListArguments = ProviderListOpening;
 
 }  // namespace quil

@@ -9,11 +9,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UIImageView;
-class UILabel;
-}  // namespace quil_platform
-
 namespace quil {
 
 // A row of the finishing provider list: logo ("finishingAvatar" when it cannot be loaded), name,

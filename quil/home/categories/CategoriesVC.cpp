@@ -3,7 +3,6 @@
 #include "quil/core/localization/Localized.h"
 #include "quil/home/ScreenPushing.h"
 #include "quil/home/categories/CategoriesConfigurator.h"
-#include "quil/home/categories/CategoryCell.h"
 #include "quil/medical/providers/AllMedicalProviderTabVC.h"
 #include "resources/FrameworkBundle.h"
 
@@ -37,32 +36,9 @@ void CategoriesVC::initUI() { initialSetup(); }
 
 void CategoriesVC::initialSetup() { registerCell(); }
 
-void CategoriesVC::registerCell() {
-    if (auto collection = categoriesCollectionView()) collection->registerNib(cellRef, frameworkBundle(), cellRef);
-}
-
 void CategoriesVC::showError(const CustomError&) {}
 
-void CategoriesVC::reloadCollectionView() {
-    if (auto collection = categoriesCollectionView()) collection->reloadData();
-}
-
-int CategoriesVC::numberOfItemsInSection(UICollectionView&, int) {
-    if (!presenter) return placeholderItems;
-    return presenter->serviceCount().value_or(placeholderItems);
-}
-
-std::shared_ptr<UICollectionViewCell> CategoriesVC::cellForItemAt(UICollectionView& collectionView,
-                                                                  const IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<CategoryCell>(collectionView.dequeueReusableCell(cellRef, indexPath));
-    if (!cell) return std::make_shared<UICollectionViewCell>();
-    // While the list is missing the tile stays a placeholder, as loaded.
-    if (presenter && presenter->serviceCount()) {
-        cell->hideSkeletonView();
-        presenter->configureCell(*cell, indexPath.row());
-    }
-    return cell;
-}
+void CategoriesVC::reloadCollectionView() { reloadGrid(); }
 
 std::optional<CGSize> CategoriesVC::sizeForItemAt(UICollectionView& collectionView, UICollectionViewLayout&,
                                                   const IndexPath&) {

@@ -3,34 +3,26 @@
 #include "quil/core/PlatformNames.h"
 #include "quil/home/categories/CategoriesPresenterProtocol.h"
 #include "quil/home/categories/CategoriesViewProtocol.h"
+#include "quil/home/categories/CategoryCell.h"
+#include "quil/ui/PlaceholderGrid.h"
 
-#include "platform/uikit/UICollectionViewDataSource.h"
-#include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
 #include "platform/uikit/UITextFieldDelegate.h"
 #include "platform/uikit/UIViewController.h"
 
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UICollectionView;
-class UITextField;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The medical-categories screen: the sub-categories of Health as a two-column grid of tall tiles;
 // every tile opens the medical provider list. Create it with std::make_shared<CategoriesVC>(); it
-// builds its module when its view loads. Its layout file is "Categories".
+// builds its module when its view loads. Its layout file is "Categories". Until the list arrives the
+// grid shows placeholder tiles (PlaceholderGrid).
 class CategoriesVC : public UIViewController,
                      public CategoriesViewProtocol,
-                     public UICollectionViewDataSource,
-                     public UICollectionViewDelegateFlowLayout,
+                     public PlaceholderGrid<CategoriesVC, CategoryCell>,
                      public UITextFieldDelegate {
 public:
-    // Tiles shown while the list has not arrived.
-    static constexpr int placeholderItems = 10;
-
     CategoriesVC();
     // Creation from an archive is not supported: stops the program.
     [[noreturn]] static std::shared_ptr<CategoriesVC> fromCoder();
@@ -45,11 +37,7 @@ public:
     void showError(const CustomError& error) override;
     void reloadCollectionView() override;
     virtual void initialSetup();
-    virtual void registerCell();
 
-    int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
-    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
-                                                        const IndexPath& indexPath) override;
     // Two columns of tiles twice as tall as wide: (W - 1) / 2 by W - 1.
     std::optional<CGSize> sizeForItemAt(UICollectionView& collectionView, UICollectionViewLayout& layout,
                                         const IndexPath& indexPath) override;
@@ -61,6 +49,7 @@ public:
 
     std::shared_ptr<UITextField> searchKelvoranTF() const { return searchKelvoranTF_.lock(); }
     std::shared_ptr<UICollectionView> categoriesCollectionView() const { return categoriesCollectionView_.lock(); }
+    std::shared_ptr<UICollectionView> gridView() const { return categoriesCollectionView(); }
 
     // The cell's layout file and reuse identifier.
     std::string cellRef = "CategoryCell";

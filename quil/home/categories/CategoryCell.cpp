@@ -1,12 +1,8 @@
 #include "quil/home/categories/CategoryCell.h"
 
-#include "quil/ui/PlaceholderCell.h"
 #include "quil/home/categories/Categories.h"
-#include "quil/ui/ImageShowing.h"
 
 #include "platform/uikit/LayoutLoader.h"
-#include "platform/uikit/UIImageView.h"
-#include "platform/uikit/UILabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,35 +10,19 @@
 
 namespace quil {
 
-CategoryCell::CategoryCell() {
-    declareOutlet("image", image_);
-    declareOutlet("name", name_);
-}
-
 void CategoryCell::registerWithLoader() {
     static std::once_flag once;
     std::call_once(once, [] { LayoutLoader::registerClass<CategoryCell>("CategoryCell"); });
 }
 
 void CategoryCell::awakeFromNib() {
-    UICollectionViewCell::awakeFromNib();
-    showPlaceholder(*this);
+    PictureTile::awakeFromNib();
     layer()->masksToBounds = true;
 }
-
-void CategoryCell::hideSkeletonView() { hidePlaceholder(*this); }
 
 void CategoryCell::configureCell(const Categories& catObj) {
     setServiceName(catObj.name);
     setServiceImage(catObj.image.value_or(""));
-}
-
-void CategoryCell::setServiceName(const std::string& with) {
-    if (auto label = name()) label->setText(with);
-}
-
-void CategoryCell::setServiceImage(const std::string& with) {
-    ImageShowing().showImage(with, image(), "Logo");
 }
 
 UICollectionViewLayoutAttributes CategoryCell::preferredLayoutAttributesFitting(

@@ -11,10 +11,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UITableView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The library's entry screen: the modules the SDK authentication enables, one row each. Create it

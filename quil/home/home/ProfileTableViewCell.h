@@ -8,11 +8,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UIImageView;
-class UILabel;
-}  // namespace quil_platform
-
 namespace quil {
 
 // A home row: title, icon and arrow. Loaded from its layout file showing a skeleton and taking no

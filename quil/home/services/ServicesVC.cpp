@@ -4,7 +4,6 @@
 #include "quil/finishing/home/FinishingCategoryVC.h"
 #include "quil/home/ScreenPushing.h"
 #include "quil/home/categories/CategoriesVC.h"
-#include "quil/home/services/ServicesCell.h"
 #include "quil/home/services/ServicesConfigurator.h"
 #include "quil/wedding/home/WeddingCategoryVC.h"
 #include "resources/FrameworkBundle.h"
@@ -32,10 +31,6 @@ void ServicesVC::viewDidLoad() {
 
 void ServicesVC::initUI() { registerCell(); }
 
-void ServicesVC::registerCell() {
-    if (auto collection = servicesCollectionView()) collection->registerNib(cellRef, frameworkBundle(), cellRef);
-}
-
 void ServicesVC::pullToRefresh() {
     auto collection = servicesCollectionView();
     if (!collection) return;
@@ -56,9 +51,7 @@ void ServicesVC::stopRefresher() {
     if (refresher) refresher->endRefreshing();
 }
 
-void ServicesVC::reloadCollectionView() {
-    if (auto collection = servicesCollectionView()) collection->reloadData();
-}
+void ServicesVC::reloadCollectionView() { reloadGrid(); }
 
 void ServicesVC::showError(const CustomError&) {}
 
@@ -75,23 +68,6 @@ void ServicesVC::clickOnService(MainCategoriesEnum category) {
         case MainCategoriesEnum::Travel:
         case MainCategoriesEnum::BillPayment: print(""); break;
     }
-}
-
-int ServicesVC::numberOfItemsInSection(UICollectionView&, int) {
-    if (!presenter) return placeholderItems;
-    return presenter->serviceCount().value_or(placeholderItems);
-}
-
-std::shared_ptr<UICollectionViewCell> ServicesVC::cellForItemAt(UICollectionView& collectionView,
-                                                                const IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<ServicesCell>(collectionView.dequeueReusableCell(cellRef, indexPath));
-    if (!cell) return std::make_shared<UICollectionViewCell>();
-    // While the list is missing the cell stays a placeholder, as loaded.
-    if (presenter && presenter->serviceCount()) {
-        cell->hideSkeletonView();
-        presenter->configureCell(*cell, indexPath.row());
-    }
-    return cell;
 }
 
 std::optional<CGSize> ServicesVC::sizeForItemAt(UICollectionView& collectionView, UICollectionViewLayout&,

@@ -2,32 +2,22 @@
 
 #include "quil/core/PlatformNames.h"
 #include "quil/home/services/ServicesPresenterProtocol.h"
+#include "quil/home/services/ServicesCell.h"
 #include "quil/home/services/ServicesViewProtocol.h"
-
-#include "platform/uikit/UICollectionViewDataSource.h"
-#include "platform/uikit/UICollectionViewDelegateFlowLayout.h"
+#include "quil/ui/PlaceholderGrid.h"
 #include "platform/uikit/UIViewController.h"
 
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UICollectionView;
-class UIRefreshControl;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The main-categories screen: a two-column grid of the marketplace's categories that opens a
 // vertical's home. Create it with std::make_shared<ServicesVC>(); it builds its module when its view
-// loads. Its layout file is "Services".
-class ServicesVC : public UIViewController,
-                   public ServicesViewProtocol,
-                   public UICollectionViewDataSource,
-                   public UICollectionViewDelegateFlowLayout {
+// loads. Its layout file is "Services". Until the list arrives the grid shows placeholder cells
+// (PlaceholderGrid).
+class ServicesVC : public UIViewController, public ServicesViewProtocol, public PlaceholderGrid<ServicesVC, ServicesCell> {
 public:
-    // Cells shown while the list has not arrived.
-    static constexpr int placeholderItems = 10;
     static constexpr CGFloat itemHeight = 160;
 
     ServicesVC();
@@ -47,17 +37,14 @@ public:
     void stopRefresher() override;
     // The refresh control's action: loads the list again (the shown one stays until the reply).
     virtual void loadData();
-    virtual void registerCell();
 
-    int numberOfItemsInSection(UICollectionView& collectionView, int section) override;
-    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
-                                                        const IndexPath& indexPath) override;
     // Two items per line, 2 points between them, 160 high.
     std::optional<CGSize> sizeForItemAt(UICollectionView& collectionView, UICollectionViewLayout& layout,
                                         const IndexPath& indexPath) override;
     void didSelectItemAt(UICollectionView& collectionView, const IndexPath& indexPath) override;
 
     std::shared_ptr<UICollectionView> servicesCollectionView() const { return servicesCollectionView_.lock(); }
+    std::shared_ptr<UICollectionView> gridView() const { return servicesCollectionView(); }
 
     // Owned; none until pullToRefresh.
     std::shared_ptr<UIRefreshControl> refresher;

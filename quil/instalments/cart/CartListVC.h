@@ -10,13 +10,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UIButton;
-class UIRefreshControl;
-class UITableView;
-class UIView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The cart list: one row per item of the fixed cart, three placeholder rows until it arrives.

@@ -7,11 +7,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UILabel;
-class UITextView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // One category of a package: its title and its bulleted items. Loaded from its layout file as a

@@ -10,12 +10,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UICollectionView;
-class UILabel;
-class UITextView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The details of one finishing package: title, price per unit with its unit, description and one

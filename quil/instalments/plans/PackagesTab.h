@@ -12,11 +12,6 @@
 #include <type_traits>
 #include <vector>
 
-namespace quil_platform {
-class UIButton;
-class UICollectionView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // How a tab shows one of its package records in a package cell.

@@ -14,13 +14,6 @@
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class FormTextField;
-class UICollectionView;
-class UILabel;
-class UITextField;
-}  // namespace quil_platform
-
 namespace quil {
 
 class InstallmentsViewModel;

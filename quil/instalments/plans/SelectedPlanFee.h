@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class UILabel;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The administration fee of the plan chosen on a car, wedding or finishing services tab. The tabs

@@ -7,13 +7,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UICollectionView;
-class UIImage;
-class UIImageView;
-class UILabel;
-}  // namespace quil_platform
-
 namespace quil {
 
 class ViewDesignable;

@@ -9,11 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class DropDown;
-class UITextField;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The entries of one drop-down: the names it shows and, at the same index, their ids. A pick maps

@@ -1,11 +1,6 @@
 #pragma once
 
 #include "quil/core/PlatformNames.h"
-namespace quil_platform {
-class UITableView;
-class UIView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The spinner that a paged table shows below its last row while a further page loads.

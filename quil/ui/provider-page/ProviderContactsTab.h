@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class UITableView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // What every provider page's contacts tab does: one `ContactUsCell` row per contact with its

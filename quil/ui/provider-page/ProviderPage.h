@@ -13,14 +13,6 @@
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class ReadMoreTextView;
-class UIImageView;
-class UILabel;
-class UISegmentedControl;
-class UIView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The screen every vertical's provider page is: a header (logo, name, rating, branch count and an

@@ -8,11 +8,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class ReadMoreTextView;
-class UIView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The header of a provider page (logo, name, rating, branch count, about text): its loading

@@ -7,12 +7,6 @@
 #include <span>
 #include <string>
 
-namespace quil_platform {
-class UISegmentedControl;
-class UIView;
-class UIViewController;
-}  // namespace quil_platform
-
 namespace quil {
 
 // The tab bar of a provider page: a segmented control with an underline under the chosen tab,

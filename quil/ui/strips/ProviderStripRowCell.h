@@ -6,14 +6,6 @@
 #include <memory>
 #include <string>
 
-namespace quil_platform {
-class UIButton;
-class UICollectionView;
-class UICollectionViewDataSource;
-class UICollectionViewDelegate;
-class UILabel;
-}  // namespace quil_platform
-
 namespace quil {
 
 // A row of a vertical's home: a category name, a "view all" button and a horizontal strip of

@@ -10,15 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class ImageSlideshow;
-class SDWebImageSource;
-class UILabel;
-class UIScrollView;
-class UITextView;
-class UIView;
-}  // namespace quil_platform
-
 namespace quil {
 
 // One package or product of a wedding provider: a slideshow of its images, its title, a heading

@@ -12,16 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace quil_platform {
-class DLRadioButton;
-class DropDown;
-class NSLayoutConstraint;
-class UIButton;
-class UICollectionView;
-class UILabel;
-class UITextField;
-}  // namespace quil_platform
-
 namespace quil {
 
 class ViewDesignable;
