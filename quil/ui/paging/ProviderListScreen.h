@@ -55,7 +55,16 @@ protected:
 
     // Hides the empty-state view, lets the rows size themselves and registers the row.
     void prepareTable() {
+        hideEmptyState();
+        prepareRows();
+    }
+
+    void hideEmptyState() {
         if (auto container = containerView()) container->setHidden(true);
+    }
+
+    // Lets the rows size themselves and registers the row.
+    void prepareRows() {
         if (auto table = allProviderTableView()) {
             table->setEstimatedRowHeight(estimatedRowHeight);
             table->setRowHeight(UITableView::automaticDimension);

@@ -15,8 +15,9 @@ void WeddingProvidersListVC::viewDidLoad() {
 }
 
 void WeddingProvidersListVC::initalSetup() {
+    hideEmptyState();
     if (auto label = totalResultCountLbl()) showSkeleton(*label);
-    prepareTable();
+    prepareRows();
     setTitle(presenter ? std::optional<std::string>(presenter->getCategoryName()) : std::nullopt);
 }
 
