@@ -84,7 +84,10 @@ Bundle::Table parseTable(const std::string& data, const std::string& name) {
 
 Bundle::Bundle(std::optional<fs::path> root, std::string identifier,
                std::map<std::string, std::string> files)
-    : root_(std::move(root)), identifier_(std::move(identifier)), files_(std::move(files)) {}
+    : root_(std::move(root)),
+      identifier_(std::move(identifier)),
+      files_(std::move(files)),
+      languageFolder_(root_ && root_->extension() == languageFolderExtension) {}
 
 std::shared_ptr<Bundle> Bundle::main() {
     std::lock_guard lock(mainBundleMutex());
@@ -160,24 +163,43 @@ bool Bundle::operator==(const Bundle& other) const {
     return this == &other;
 }
 
-bool Bundle::isLanguageFolder() const {
-    return root_ && root_->extension() == languageFolderExtension;
+bool Bundle::isLanguageFolder() const { return languageFolder_; }
+
+std::shared_ptr<const Bundle::Listing> Bundle::topListing() const {
+    return root_ ? DirectoryListingCache::shared().listing(root_->string()) : nullptr;
 }
 
-bool Bundle::hasFile(const std::string& relative) const {
-    if (!root_) return files_.count(relative) != 0;
-    std::error_code error;
-    return fs::is_regular_file(*root_ / relative, error);
-}
-
-bool Bundle::hasDirectory(const std::string& relative) const {
+Bundle::EntryKind Bundle::kindOf(const std::string& relative, const Listing* top) const {
     if (!root_) {
+        if (files_.count(relative) != 0) return EntryKind::file;
         const std::string prefix = relative + "/";
         auto next = files_.lower_bound(prefix);
-        return next != files_.end() && next->first.starts_with(prefix);
+        return next != files_.end() && next->first.starts_with(prefix) ? EntryKind::directory : EntryKind::none;
     }
-    std::error_code error;
-    return fs::is_directory(*root_ / relative, error);
+    // Walks the path a folder at a time, each answered by that folder's kept listing.
+    std::string directory = root_->string();
+    std::shared_ptr<const Listing> held;
+    const Listing* listing = top;
+    for (std::size_t start = 0;;) {
+        if (listing == nullptr) {
+            held = DirectoryListingCache::shared().listing(directory);
+            if (!held) return EntryKind::none;
+            listing = held.get();
+        }
+        const std::size_t slash = relative.find('/', start);
+        const std::size_t end = slash == std::string::npos ? relative.size() : slash;
+        const std::string_view name(relative.data() + start, end - start);
+        const bool here = name.empty() || name == ".";
+        const EntryKind kind = here ? EntryKind::directory : listing->kindOf(name);
+        if (slash == std::string::npos || kind != EntryKind::directory) {
+            return slash == std::string::npos ? kind : EntryKind::none;
+        }
+        start = slash + 1;
+        if (here) continue;
+        if (!directory.ends_with('/')) directory += '/';
+        directory.append(name);
+        listing = nullptr;
+    }
 }
 
 std::optional<std::string> Bundle::readFile(const std::string& relative) const {
@@ -196,6 +218,11 @@ std::optional<std::string> Bundle::readFile(const std::string& relative) const {
 }
 
 std::optional<std::string> Bundle::preferredLocalization() const {
+    const auto top = topListing();
+    return preferredLocalization(top.get());
+}
+
+std::optional<std::string> Bundle::preferredLocalization(const Listing* top) const {
     if (isLanguageFolder()) return std::nullopt;
     std::vector<std::string> candidates;
     for (const auto& language : preferredLanguages()) {
@@ -203,9 +230,8 @@ std::optional<std::string> Bundle::preferredLocalization() const {
     }
     candidates.insert(candidates.end(), {"en", "Base"});
     for (const auto& candidate : candidates) {
-        if (staysInside(candidate) && hasDirectory(candidate + languageFolderExtension)) {
-            return candidate;
-        }
+        const std::string folder = candidate + languageFolderExtension;
+        if (staysInside(candidate) && kindOf(folder, top) == EntryKind::directory) return candidate;
     }
     return std::nullopt;
 }
@@ -234,10 +260,12 @@ std::vector<std::string> Bundle::localizations() const {
 
 std::optional<std::string> Bundle::locate(const std::string& name) const {
     if (!staysInside(name)) return std::nullopt;
-    if (hasFile(name) || hasDirectory(name)) return name;
-    if (auto language = preferredLocalization()) {
+    const auto top = topListing();
+    if (root_ && !top) return std::nullopt;  // the bundle's folder is gone
+    if (kindOf(name, top.get()) != EntryKind::none) return name;
+    if (auto language = preferredLocalization(top.get())) {
         const std::string localized = *language + languageFolderExtension + "/" + name;
-        if (hasFile(localized) || hasDirectory(localized)) return localized;
+        if (kindOf(localized, top.get()) != EntryKind::none) return localized;
     }
     return std::nullopt;
 }
@@ -299,7 +327,6 @@ std::vector<std::string> Bundle::resourceNames(const std::string& ofType) const 
 }
 
 std::shared_ptr<const Bundle::Table> Bundle::table(const std::string& relative) const {
-    if (!hasFile(relative)) return nullptr;
     return std::static_pointer_cast<const Table>(keptParse(relative, typeid(Table), [&](const std::string& contents) {
         const std::string name = root_ ? (*root_ / relative).string() : identifier_ + "/" + relative;
         return std::make_shared<const Table>(parseTable(contents, name));
@@ -309,21 +336,23 @@ std::shared_ptr<const Bundle::Table> Bundle::table(const std::string& relative) 
 std::string Bundle::localizedString(const std::string& key, std::optional<std::string> value,
                                     std::optional<std::string> table) const {
     registerRuntimeMethods();
-    return Runtime::shared().send<std::string>(className, localizedStringSelector, this, key,
-                                               std::move(value), std::move(table));
+    static const std::string cls = className;  // made once: every localised text passes here
+    static const std::string selector = localizedStringSelector;
+    return Runtime::shared().send<std::string>(cls, selector, this, key, std::move(value), std::move(table));
 }
 
 std::string Bundle::lookUpLocalizedString(const std::string& key,
                                           const std::optional<std::string>& value,
                                           const std::optional<std::string>& table) const {
     const std::string name = (table && !table->empty() ? *table : "Localizable") + ".strings";
+    const auto top = topListing();
     std::vector<std::string> candidates;
-    if (auto language = preferredLocalization()) {
+    if (auto language = preferredLocalization(top.get())) {
         candidates.push_back(*language + languageFolderExtension + "/" + name);
     }
     candidates.push_back(name);
     for (const auto& relative : candidates) {
-        if (!staysInside(relative)) continue;
+        if (!staysInside(relative) || kindOf(relative, top.get()) != EntryKind::file) continue;
         if (auto strings = this->table(relative)) {
             auto found = strings->find(key);
             if (found != strings->end()) return found->second;

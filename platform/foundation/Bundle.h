@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/DirectoryListingCache.h"
 #include "platform/foundation/ParsedFileCache.h"
 
 #include <filesystem>
@@ -102,19 +103,30 @@ private:
     std::string lookUpLocalizedString(const std::string& key,
                                       const std::optional<std::string>& value,
                                       const std::optional<std::string>& table) const;
+    using EntryKind = DirectoryListingCache::Kind;
+    using Listing = DirectoryListingCache::Listing;
+
     bool isLanguageFolder() const;
-    bool hasFile(const std::string& relative) const;
-    bool hasDirectory(const std::string& relative) const;
+    // The listing of a bundle on disk's top folder, fetched once by lookups that ask it several
+    // times; nullptr for a bundle in memory.
+    std::shared_ptr<const Listing> topListing() const;
+    // What `relative` is in the bundle; `top` is the top folder's listing when already fetched.
+    // On disk a file that is not there is answered from the kept listings of its folders.
+    EntryKind kindOf(const std::string& relative, const Listing* top = nullptr) const;
+    bool hasFile(const std::string& relative) const { return kindOf(relative) == EntryKind::file; }
+    std::optional<std::string> preferredLocalization(const Listing* top) const;
     std::optional<std::string> readFile(const std::string& relative) const;
     std::optional<std::string> locate(const std::string& fileName) const;
     std::optional<std::string> locateFile(const std::string& resource, const std::string& type) const;
     ParsedFileCache::Parsed keptParse(const std::string& relative, std::type_index kind,
                                       const ParsedFileCache::Parse& parse) const;
+    // The strings table at `relative`, which the caller found to be a file.
     std::shared_ptr<const Table> table(const std::string& relative) const;
 
     std::optional<std::filesystem::path> root_;
     std::string identifier_;
     std::map<std::string, std::string> files_;
+    bool languageFolder_;  // asked by every lookup: worked out once
     mutable std::mutex cacheMutex_;
     // What the files of a bundle in memory were parsed into, by path and kind.
     mutable std::map<std::pair<std::string, std::type_index>, ParsedFileCache::Parsed> memoryParsed_;

@@ -1,9 +1,9 @@
 #include "platform/foundation/ParsedFileCache.h"
 
-#include <algorithm>
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 namespace quil_platform {
 
@@ -20,20 +20,15 @@ ParsedFileCache& ParsedFileCache::shared() {
 }
 
 ParsedFileCache::Parsed ParsedFileCache::parsed(const fs::path& file, std::type_index kind, const Parse& parse) {
-    std::error_code error;
-    Stamp stamp;
-    stamp.size = fs::file_size(file, error);
-    if (error) return nullptr;
-    stamp.modified = fs::last_write_time(file, error);
-    if (error) return nullptr;
+    // One look at the file gives both halves of the stamp.
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    const Stamp stamp{static_cast<std::uintmax_t>(status.st_size),
+                      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
     Key key{file.string(), kind};
     {
         std::lock_guard lock(mutex_);
-        auto found = entries_.find(key);
-        if (found != entries_.end() && found->second.stamp == stamp) {
-            found->second.lastUse = ++uses_;
-            return found->second.result;
-        }
+        if (const Entry* kept = entries_.find(key); kept && kept->stamp == stamp) return kept->result;
     }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return nullptr;
@@ -41,19 +36,9 @@ ParsedFileCache::Parsed ParsedFileCache::parsed(const fs::path& file, std::type_
     contents << stream.rdbuf();
     if (stream.bad()) return nullptr;
     Parsed result = parse(contents.str());
-    keep(key, Entry{stamp, result});
-    return result;
-}
-
-void ParsedFileCache::keep(const Key& key, Entry entry) {
     std::lock_guard lock(mutex_);
-    entry.lastUse = ++uses_;
-    entries_.insert_or_assign(key, std::move(entry));
-    if (entries_.size() <= capacity_) return;
-    const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-        return a.second.lastUse < b.second.lastUse;
-    });
-    entries_.erase(oldest);
+    entries_.keep(key, Entry{stamp, result});
+    return result;
 }
 
 std::size_t ParsedFileCache::size() const {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/foundation/RecentlyUsedEntries.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,7 +22,7 @@ public:
     // Turns a file's contents into the kept result; may stop the program on a malformed file.
     using Parse = std::function<Parsed(const std::string& contents)>;
 
-    explicit ParsedFileCache(std::size_t capacity) : capacity_(capacity) {}
+    explicit ParsedFileCache(std::size_t capacity) : entries_(capacity) {}
     // The one every bundle on disk shares.
     static ParsedFileCache& shared();
 
@@ -33,22 +34,17 @@ public:
 private:
     struct Stamp {
         std::uintmax_t size = 0;
-        std::filesystem::file_time_type modified;
+        std::int64_t modifiedNanoseconds = 0;
         bool operator==(const Stamp&) const = default;
     };
     struct Entry {
         Stamp stamp;
         Parsed result;
-        std::uint64_t lastUse = 0;
     };
     using Key = std::pair<std::string, std::type_index>;
 
-    void keep(const Key& key, Entry entry);
-
-    const std::size_t capacity_;
     mutable std::mutex mutex_;
-    std::map<Key, Entry> entries_;
-    std::uint64_t uses_ = 0;
+    RecentlyUsedEntries<Key, Entry> entries_;
 };
 
 }  // namespace quil_platform

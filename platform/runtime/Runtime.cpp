@@ -69,12 +69,12 @@ Runtime::ClassEntry& Runtime::registeredClass(const std::string& cls) {
 const Runtime::Method* Runtime::findMethod(const std::string& cls,
                                            const std::string& selector) const {
     // registerClass refuses loops, so the walk ends.
-    for (std::string current = cls; !current.empty();) {
-        auto found = classes_.find(current);
+    for (const std::string* current = &cls; !current->empty();) {
+        auto found = classes_.find(*current);
         if (found == classes_.end()) return nullptr;
         auto method = found->second.methods.find(selector);
         if (method != found->second.methods.end()) return &method->second;
-        current = found->second.superclass;
+        current = &found->second.superclass;
     }
     return nullptr;
 }
@@ -116,17 +116,12 @@ void Runtime::exchangeImplementations(Method* first, Method* second) {
     std::swap(first->implementation, second->implementation);
 }
 
-std::any Runtime::implementationFor(const std::string& cls, const std::string& selector) const {
-    std::lock_guard lock(mutex_);
+const Runtime::Method& Runtime::requireMethod(const std::string& cls, const std::string& selector) const {
+    if (const Method* method = findMethod(cls, selector)) return *method;
     if (classes_.count(cls) == 0) {
         stop("Runtime: selector \"" + selector + "\" sent to unregistered class \"" + cls + "\"");
     }
-    const Method* method = findMethod(cls, selector);
-    if (method == nullptr) {
-        stop("Runtime: unrecognized selector \"" + selector + "\" sent to an instance of class \"" +
-             cls + "\"");
-    }
-    return method->implementation;
+    stop("Runtime: unrecognized selector \"" + selector + "\" sent to an instance of class \"" + cls + "\"");
 }
 
 void Runtime::signatureMismatch(const std::string& cls, const std::string& selector,

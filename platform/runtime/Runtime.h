@@ -78,12 +78,17 @@ public:
     template <class R, class... Args>
     R send(const std::string& cls, const std::string& selector, Args... args) {
         using Function = std::function<R(Args...)>;
-        const std::any implementation = implementationFor(cls, selector);
-        const auto* function = std::any_cast<Function>(&implementation);
-        if (function == nullptr || !*function) {
-            signatureMismatch(cls, selector, implementation.type(), typeid(Function));
+        Function function;
+        {
+            // The function is copied out, not the `std::any` holding it: an exchange during the
+            // call cannot pull it away, and a small one needs no allocation.
+            std::lock_guard lock(mutex_);
+            const std::any& implementation = requireMethod(cls, selector).implementation;
+            const auto* stored = std::any_cast<Function>(&implementation);
+            if (stored == nullptr || !*stored) signatureMismatch(cls, selector, implementation.type(), typeid(Function));
+            function = *stored;
         }
-        return (*function)(std::move(args)...);
+        return function(std::move(args)...);
     }
 
     // Adds or replaces `cls`'s own method for `selector`.
@@ -116,7 +121,9 @@ private:
 
     ClassEntry& registeredClass(const std::string& cls);
     const Method* findMethod(const std::string& cls, const std::string& selector) const;
-    std::any implementationFor(const std::string& cls, const std::string& selector) const;
+    // The method `cls` answers `selector` with; an unknown class or selector stops the program.
+    // The caller holds the lock.
+    const Method& requireMethod(const std::string& cls, const std::string& selector) const;
     [[noreturn]] static void signatureMismatch(const std::string& cls, const std::string& selector,
                                                const std::type_info& stored,
                                                const std::type_info& sent);

@@ -13,10 +13,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,31 +64,42 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string inClass(const std::string& className) { return "class " + quoted(className); }
 
-void requireMembers(const LoadContext& context, const Json& entry, std::initializer_list<const char*> allowed,
-                    const std::string& where) {
-    if (!entry.is_object()) fail(context, where + ": expected a JSON object");
-    for (const auto& member : entry.items()) {
-        const bool known = std::any_of(allowed.begin(), allowed.end(),
-                                       [&member](const char* name) { return member.key() == name; });
-        if (!known) fail(context, where + ": unknown member " + quoted(member.key()));
+// `where` is only spelled out when the entry is refused: every object of every cell passes here.
+template <class Where>
+void requireMembers(const LoadContext& context, const Json& entry, std::initializer_list<std::string_view> allowed,
+                    const Where& where) {
+    if (!entry.is_object()) fail(context, std::string(where()) + ": expected a JSON object");
+    for (auto member = entry.begin(); member != entry.end(); ++member) {
+        const std::string& key = member.key();
+        const bool known = std::find(allowed.begin(), allowed.end(), key) != allowed.end();
+        if (!known) fail(context, std::string(where()) + ": unknown member " + quoted(key));
     }
+}
+
+// The member `name` of an object entry, found with one look; nullptr when it has none.
+const Json* member(const Json& entry, const char* name) {
+    if (!entry.is_object()) return nullptr;
+    const auto found = entry.find(name);
+    return found == entry.end() ? nullptr : &*found;
 }
 
 // --- Values -------------------------------------------------------------------------------------
 
-std::optional<std::vector<double>> numbers(const Json& value, std::size_t count) {
+template <std::size_t count>
+std::optional<std::array<double, count>> numbers(const Json& value) {
     if (!value.is_array() || value.size() != count) return std::nullopt;
-    std::vector<double> result;
-    for (const auto& element : value) {
+    std::array<double, count> result{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Json& element = value[i];
         if (!element.is_number()) return std::nullopt;
-        result.push_back(element.get<double>());
+        result[i] = element.get<double>();
     }
     return result;
 }
 
 std::optional<LayoutValue> numberArray(const Json& value) {
-    if (auto size = numbers(value, 2)) return LayoutValue(CGSize{(*size)[0], (*size)[1]});
-    if (auto rect = numbers(value, 4)) return LayoutValue(CGRect((*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]));
+    if (auto size = numbers<2>(value)) return LayoutValue(CGSize{(*size)[0], (*size)[1]});
+    if (auto rect = numbers<4>(value)) return LayoutValue(CGRect((*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]));
     return std::nullopt;
 }
 
@@ -101,23 +114,23 @@ std::optional<LayoutValue> taggedValue(const Json& value) {
     if (value.size() == 1 && value.contains("string") && value["string"].is_string())
         return LayoutValue(value["string"].get<std::string>());
     if (value.size() == 1 && value.contains("point")) {
-        if (auto p = numbers(value["point"], 2)) return LayoutValue(CGPoint{(*p)[0], (*p)[1]});
+        if (auto p = numbers<2>(value["point"])) return LayoutValue(CGPoint{(*p)[0], (*p)[1]});
     }
     if (value.size() == 1 && value.contains("size")) {
-        if (auto s = numbers(value["size"], 2)) return LayoutValue(CGSize{(*s)[0], (*s)[1]});
+        if (auto s = numbers<2>(value["size"])) return LayoutValue(CGSize{(*s)[0], (*s)[1]});
     }
     if (value.size() == 1 && value.contains("rect")) {
-        if (auto r = numbers(value["rect"], 4)) return LayoutValue(CGRect((*r)[0], (*r)[1], (*r)[2], (*r)[3]));
+        if (auto r = numbers<4>(value["rect"])) return LayoutValue(CGRect((*r)[0], (*r)[1], (*r)[2], (*r)[3]));
     }
     const bool hasAlpha = value.contains("alpha");
     if (value.size() == (hasAlpha ? 2u : 1u)) {
         const auto alpha = alphaOf(value);
         if (!alpha) return std::nullopt;
         if (value.contains("rgb255")) {
-            if (auto c = numbers(value["rgb255"], 3)) return LayoutValue(UIColor::rgb255((*c)[0], (*c)[1], (*c)[2], *alpha));
+            if (auto c = numbers<3>(value["rgb255"])) return LayoutValue(UIColor::rgb255((*c)[0], (*c)[1], (*c)[2], *alpha));
         }
         if (value.contains("rgb")) {
-            if (auto c = numbers(value["rgb"], 3)) return LayoutValue(UIColor((*c)[0], (*c)[1], (*c)[2], *alpha));
+            if (auto c = numbers<3>(value["rgb"])) return LayoutValue(UIColor((*c)[0], (*c)[1], (*c)[2], *alpha));
         }
     }
     return std::nullopt;
@@ -144,30 +157,33 @@ std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry);
 
 LoadedObject createObject(LoadContext& context, const Json& entry) {
     requireMembers(context, entry,
-                   {"class", "frame", "fixed", "outlet", "attributes", "connections", "actions", "constraints", "subviews"}, "object");
-    if (!entry.contains("class") || !entry["class"].is_string())
-        fail(context, "an object without a \"class\" string");
-    const auto className = entry["class"].get<std::string>();
+                   {"class", "frame", "fixed", "outlet", "attributes", "connections", "actions", "constraints", "subviews"},
+                   [] { return "object"; });
+    const Json* classEntry = member(entry, "class");
+    if (!classEntry || !classEntry->is_string()) fail(context, "an object without a \"class\" string");
+    const auto& className = classEntry->get_ref<const std::string&>();
     auto view = ViewClassRegistry::shared().make(className);
     if (!view) fail(context, "unknown " + inClass(className));
     return {std::move(view), &entry, className};
 }
 
 void applyFrame(LoadContext& context, const Json& entry, UIView& view, const std::string& className) {
-    if (!entry.contains("frame")) return;
-    auto frame = numbers(entry["frame"], 4);
+    const Json* frameEntry = member(entry, "frame");
+    if (!frameEntry) return;
+    auto frame = numbers<4>(*frameEntry);
     if (!frame) fail(context, inClass(className) + ", key \"frame\": expected [x, y, width, height]");
     view.setFrame(CGRect((*frame)[0], (*frame)[1], (*frame)[2], (*frame)[3]));
 }
 
 void applyAttributes(LoadContext& context, const Json& entry, UIView& view, const std::string& className) {
-    if (!entry.contains("attributes")) return;
-    const Json& attributes = entry["attributes"];
+    const Json* found = member(entry, "attributes");
+    if (!found) return;
+    const Json& attributes = *found;
     if (!attributes.is_array()) fail(context, inClass(className) + ": \"attributes\" must be a list of [key, value]");
     for (const auto& attribute : attributes) {
         if (!attribute.is_array() || attribute.size() != 2 || !attribute[0].is_string())
             fail(context, inClass(className) + ": every attribute must be [key, value]");
-        const auto key = attribute[0].get<std::string>();
+        const auto& key = attribute[0].get_ref<const std::string&>();
         const auto value = layoutValue(attribute[1]);
         if (!value) fail(context, inClass(className) + ", key " + quoted(key) + ": unreadable value " + attribute[1].dump());
         if (!view.setValueForKey(key, *value)) fail(context, inClass(className) + " has no attribute key " + quoted(key));
@@ -177,19 +193,21 @@ void applyAttributes(LoadContext& context, const Json& entry, UIView& view, cons
 // In a right-to-left interface a file's frames count from the leading (right) edge of their
 // superview, unless the file marks the view "fixed": its frame is then the same in both directions.
 bool isFixed(const LoadContext& context, const Json& entry) {
-    if (!entry.contains("fixed")) return false;
-    if (!entry["fixed"].is_boolean()) fail(context, "\"fixed\" must be true or false");
-    return entry["fixed"].get<bool>();
+    const Json* fixed = member(entry, "fixed");
+    if (!fixed) return false;
+    if (!fixed->is_boolean()) fail(context, "\"fixed\" must be true or false");
+    return fixed->get<bool>();
 }
 
 void mirrorIfNeeded(const LoadContext& context, const Json& entry, UIView& subview, const UIView& superview) {
-    if (!context.rightToLeft || !entry.is_object() || !entry.contains("frame") || isFixed(context, entry)) return;
+    if (!context.rightToLeft || !member(entry, "frame") || isFixed(context, entry)) return;
     subview.setMirroredFrame(subview.frame(), superview.frame().width());
 }
 
 void addSubviews(LoadContext& context, const Json& entry, UIView& view, const std::string& className) {
-    if (!entry.contains("subviews")) return;
-    const Json& subviews = entry["subviews"];
+    const Json* found = member(entry, "subviews");
+    if (!found) return;
+    const Json& subviews = *found;
     if (!subviews.is_array()) fail(context, inClass(className) + ": \"subviews\" must be a list of objects");
     for (const auto& subviewEntry : subviews) {
         auto subview = buildObject(context, subviewEntry);
@@ -202,7 +220,7 @@ std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry) {
     if (++context.nesting > maximumNesting) fail(context, "views nested more than " + std::to_string(maximumNesting) + " deep");
     context.objects.push_back(createObject(context, entry));
     const auto view = context.objects.back().view;
-    const auto className = context.objects.back().className;
+    const auto className = context.objects.back().className;  // a copy: the list grows below
     applyFrame(context, entry, *view, className);
     applyAttributes(context, entry, *view, className);
     addSubviews(context, entry, *view, className);
@@ -213,18 +231,19 @@ std::shared_ptr<UIView> buildObject(LoadContext& context, const Json& entry) {
 
 // --- Binding to the owner -----------------------------------------------------------------------
 
+// `what` ("outlet") and `name` say what needs the owner.
 const std::shared_ptr<NibOwner>& requireOwner(const LoadContext& context, const std::shared_ptr<NibOwner>& owner,
-                                              const std::string& className, const std::string& what) {
-    if (!owner) fail(context, inClass(className) + ": " + what + " but the layout has no owner");
+                                              const std::string& className, const char* what, const std::string& name) {
+    if (!owner) fail(context, inClass(className) + ": " + what + " " + quoted(name) + " but the layout has no owner");
     return owner;
 }
 
 void bindOutlet(const LoadContext& context, const LoadedObject& object, const std::shared_ptr<NibOwner>& owner) {
-    if (!object.entry->contains("outlet")) return;
-    const Json& outlet = (*object.entry)["outlet"];
-    if (!outlet.is_string()) fail(context, inClass(object.className) + ": \"outlet\" must be a string");
-    const auto name = outlet.get<std::string>();
-    const auto& target = requireOwner(context, owner, object.className, "outlet " + quoted(name));
+    const Json* outlet = member(*object.entry, "outlet");
+    if (!outlet) return;
+    if (!outlet->is_string()) fail(context, inClass(object.className) + ": \"outlet\" must be a string");
+    const auto& name = outlet->get_ref<const std::string&>();
+    const auto& target = requireOwner(context, owner, object.className, "outlet", name);
     if (target->connectOutlet(name, object.view)) {
         object.view->setAssociatedObject(&outletNameKey, std::make_shared<std::string>(name));
         return;
@@ -237,14 +256,15 @@ void bindOutlet(const LoadContext& context, const LoadedObject& object, const st
 }
 
 void bindConnections(const LoadContext& context, const LoadedObject& object, const std::shared_ptr<NibOwner>& owner) {
-    if (!object.entry->contains("connections")) return;
-    const Json& connections = (*object.entry)["connections"];
+    const Json* found = member(*object.entry, "connections");
+    if (!found) return;
+    const Json& connections = *found;
     if (!connections.is_object()) fail(context, inClass(object.className) + ": \"connections\" must be an object");
     for (const auto& connection : connections.items()) {
         const auto& role = connection.key();
         if (connection.value() != "owner")
             fail(context, inClass(object.className) + ", key " + quoted(role) + ": only \"owner\" can be connected");
-        const auto& target = requireOwner(context, owner, object.className, "connection " + quoted(role));
+        const auto& target = requireOwner(context, owner, object.className, "connection", role);
         if (!object.view->connectToOwner(role, target))
             fail(context, inClass(object.className) + " has no connection key " + quoted(role));
     }
@@ -262,7 +282,7 @@ void bindAction(const LoadContext& context, const LoadedObject& object, const Js
     if (!event) fail(context, inClass(className) + ", key " + quoted(eventName) + ": unknown control event");
     auto control = std::dynamic_pointer_cast<UIControl>(object.view);
     if (!control) fail(context, inClass(className) + " is not a control and cannot send " + quoted(actionName));
-    const auto& target = requireOwner(context, owner, className, "action " + quoted(actionName));
+    const auto& target = requireOwner(context, owner, className, "action", actionName);
     if (!target->respondsToAction(actionName))
         fail(context, inClass(className) + ": the owner " + quoted(target->ownerClassName()) + " has no action " +
                           quoted(actionName));
@@ -270,8 +290,9 @@ void bindAction(const LoadContext& context, const LoadedObject& object, const Js
 }
 
 void bindActions(const LoadContext& context, const LoadedObject& object, const std::shared_ptr<NibOwner>& owner) {
-    if (!object.entry->contains("actions")) return;
-    const Json& actions = (*object.entry)["actions"];
+    const Json* found = member(*object.entry, "actions");
+    if (!found) return;
+    const Json& actions = *found;
     if (!actions.is_array()) fail(context, inClass(object.className) + ": \"actions\" must be a list");
     for (const auto& action : actions) bindAction(context, object, action, owner);
 }
@@ -286,36 +307,37 @@ std::optional<NSLayoutConstraint::Attribute> constraintAttributeNamed(const std:
 // owns; a height's constant defaults to the view's height, a spacing's to 0.
 void bindConstraint(const LoadContext& context, const LoadedObject& object, const Json& entry,
                     const std::shared_ptr<NibOwner>& owner) {
-    const auto where = inClass(object.className) + ", a constraint";
+    const auto where = [&object] { return inClass(object.className) + ", a constraint"; };
     requireMembers(context, entry, {"attribute", "constant", "outlet"}, where);
     if (!entry.contains("attribute") || !entry["attribute"].is_string())
-        fail(context, where + " without an \"attribute\" string");
+        fail(context, where() + " without an \"attribute\" string");
     const auto attribute = constraintAttributeNamed(entry["attribute"].get<std::string>());
-    if (!attribute) fail(context, where + ": unknown attribute " + quoted(entry["attribute"].get<std::string>()));
+    if (!attribute) fail(context, where() + ": unknown attribute " + quoted(entry["attribute"].get<std::string>()));
     if (entry.contains("constant") && !entry["constant"].is_number())
-        fail(context, where + ": \"constant\" must be a number");
+        fail(context, where() + ": \"constant\" must be a number");
     const CGFloat fallback = *attribute == NSLayoutConstraint::Attribute::height ? object.view->frame().height() : 0;
     const CGFloat constant = entry.contains("constant") ? entry["constant"].get<double>() : fallback;
     auto constraint = std::make_shared<NSLayoutConstraint>(object.view, *attribute, constant);
     object.view->addConstraint(constraint);
     if (!entry.contains("outlet")) return;
-    if (!entry["outlet"].is_string()) fail(context, where + ": \"outlet\" must be a string");
+    if (!entry["outlet"].is_string()) fail(context, where() + ": \"outlet\" must be a string");
     const auto name = entry["outlet"].get<std::string>();
-    const auto& target = requireOwner(context, owner, object.className, "outlet " + quoted(name));
+    const auto& target = requireOwner(context, owner, object.className, "outlet", name);
     if (!target->connectOutlet(name, constraint))
-        fail(context, where + ": the owner " + quoted(target->ownerClassName()) + " has no constraint outlet " +
+        fail(context, where() + ": the owner " + quoted(target->ownerClassName()) + " has no constraint outlet " +
                           quoted(name));
 }
 
 void bindConstraints(const LoadContext& context, const LoadedObject& object, const std::shared_ptr<NibOwner>& owner) {
-    if (!object.entry->contains("constraints")) return;
-    const Json& constraints = (*object.entry)["constraints"];
+    const Json* found = member(*object.entry, "constraints");
+    if (!found) return;
+    const Json& constraints = *found;
     if (!constraints.is_array()) fail(context, inClass(object.className) + ": \"constraints\" must be a list");
     for (const auto& constraint : constraints) bindConstraint(context, object, constraint, owner);
 }
 
 std::shared_ptr<UIView> loadDocument(LoadContext& context, const Json& document, std::shared_ptr<NibOwner> owner) {
-    requireMembers(context, document, {"class", "root"}, "the file");
+    requireMembers(context, document, {"class", "root"}, [] { return "the file"; });
     if (document.contains("class") && !document["class"].is_string())
         fail(context, "\"class\" must be the owner's class name");
     if (!document.contains("root")) fail(context, "no \"root\" object");

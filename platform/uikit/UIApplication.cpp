@@ -13,8 +13,10 @@ UIApplication& UIApplication::shared() {
 
 UIUserInterfaceLayoutDirection UIApplication::userInterfaceLayoutDirection() {
     UIKitRuntime::registerClasses();
-    return Runtime::shared().send<UIUserInterfaceLayoutDirection, UIApplication*>(
-        runtimeClassName, layoutDirectionSelector, this);
+    // Asked for every cell shown: the names are made once, not at every call.
+    static const std::string cls = runtimeClassName;
+    static const std::string selector = layoutDirectionSelector;
+    return Runtime::shared().send<UIUserInterfaceLayoutDirection, UIApplication*>(cls, selector, this);
 }
 
 void UIApplication::open(const URLReference& url, OpenExternalURLOptions options,

@@ -9,6 +9,7 @@
 #include "quil/core/localization/ApplicationDirection.h"
 #include "quil/core/localization/L102Language.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,9 @@ std::string platformLookup(const Bundle* bundle, std::string key, std::optional<
 std::shared_ptr<Bundle> languageFolder(const Bundle& main) {
     const std::vector<std::string> names{L102Language::currentAppleLanguageFull(),
                                          L102Language::currentAppleLanguage(), "en"};
-    for (const auto& name : names) {
-        if (auto path = main.path(name, "lproj"))
+    for (auto name = names.begin(); name != names.end(); ++name) {
+        if (std::find(names.begin(), name, *name) != name) continue;  // "en" asked once, not three times
+        if (auto path = main.path(*name, "lproj"))
             if (auto folder = Bundle::atPath(*path)) return folder;
     }
     return nullptr;

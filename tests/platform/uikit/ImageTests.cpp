@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -238,6 +239,32 @@ TEST_F(TemporaryMainBundle, NamedImagesComeFromTheMainBundle) {
     EXPECT_EQ(UIImage::named(""), nullptr);
     EXPECT_EQ(UIImage::named("Broken"), nullptr);
     EXPECT_EQ(UIImage::named("../Logo"), nullptr);
+}
+
+// The bundle remembers what its folders lack; dated an hour back, as an installed bundle is, its
+// folders' listings are kept, and an image saved later is still found.
+TEST_F(TemporaryMainBundle, AnImageMissingAtFirstIsFoundOnceItIsSaved) {
+    write("Images/Other.png", pngBytes(4, 4));
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& folder : {root_, root_ / "Images"}) std::filesystem::last_write_time(folder, anHourAgo);
+    UIScreen::main().setScale(2);
+    EXPECT_EQ(UIImage::named("Flag"), nullptr);
+    EXPECT_EQ(UIImage::named("Flag"), nullptr);
+
+    write("Images/Flag.png", pngBytes(8, 6));
+    auto flag = UIImage::named("Flag");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->size(), (CGSize{8, 6}));
+
+    write("Flag@2x.png", pngBytes(40, 30));  // the screen's scale, at the top: preferred
+    flag = UIImage::named("Flag");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->scale(), 2);
+    EXPECT_EQ(flag->size(), (CGSize{20, 15}));
+
+    std::filesystem::remove(root_ / "Flag@2x.png");
+    std::filesystem::remove(root_ / "Images/Flag.png");
+    EXPECT_EQ(UIImage::named("Flag"), nullptr);
 }
 
 TEST_F(TemporaryMainBundle, TheScreensScaleIsPreferred) {
