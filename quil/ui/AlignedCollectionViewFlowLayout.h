@@ -84,8 +84,9 @@ private:
     HorizontalAlignment horizontalAlignment_ = HorizontalAlignment::justified;
     VerticalAlignment verticalAlignment_ = VerticalAlignment::center;
 
-    // Per section and item, as many as the flow layout prepared. Forgetting starts a new generation rather than clearing, so that an
-    // invalidation costs nothing until the next query works out the lines it needs.
+    // Per section and item, as many as the flow layout prepared. Forgetting starts a new
+    // generation rather than clearing, so that an invalidation costs nothing until the next query
+    // works out the lines it needs.
     std::vector<std::vector<KeptOrigin>> kept_;
     std::uint64_t generation_ = 1;
     std::optional<EffectiveHorizontalAlignment> keptFor_;
