@@ -12,7 +12,7 @@ namespace demo {
 
 namespace {
 
-bool isList(const UIView& view) {
+bool isListView(const UIView& view) {
     return dynamic_cast<const UITableView*>(&view) != nullptr || dynamic_cast<const UICollectionView*>(&view) != nullptr;
 }
 
@@ -57,7 +57,7 @@ void NamedElementFinder::collect(const UIView& view, const std::string& name, bo
                                  std::vector<std::shared_ptr<UIView>>& found) {
     for (const auto& child : view.subviews()) {
         if (isNamed(*child, name)) found.push_back(child);
-        if (skipLists && isList(*child)) continue;
+        if (skipLists && isListView(*child)) continue;
         collect(*child, name, skipLists, found);
     }
 }

@@ -12,7 +12,7 @@
 namespace quil_platform {
 
 namespace {
-constexpr char32_t replacementCharacter = 0xFFFD;
+constexpr char32_t unicodeReplacementCharacter = 0xFFFD;
 
 // Byte offset after each code point start: decodes one code point at `offset`.
 char32_t decodeAt(std::string_view text, std::size_t& offset) {
@@ -58,7 +58,7 @@ std::u32string TextUtilities::codePoints(std::string_view utf8) {
 }
 
 void TextUtilities::appendUtf8(std::string& text, char32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = replacementCharacter;
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = unicodeReplacementCharacter;
     if (c < 0x80) {
         text.push_back(static_cast<char>(c));
     } else if (c < 0x800) {

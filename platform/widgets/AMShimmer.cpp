@@ -16,7 +16,7 @@ struct ShimmerState {
 // The address names the associated object.
 const char shimmerKey = 0;
 
-std::shared_ptr<ShimmerState> stateOf(const UIView& view) {
+std::shared_ptr<ShimmerState> shimmerStateOf(const UIView& view) {
     return view.associatedObjectAs<ShimmerState>(&shimmerKey);
 }
 
@@ -31,17 +31,17 @@ void AMShimmer::start(UIView& view, const std::vector<std::shared_ptr<UIView>>& 
 
 void AMShimmer::stop(UIView& view) { view.setAssociatedObject(&shimmerKey, nullptr); }
 
-bool AMShimmer::isShimmering(const UIView& view) { return stateOf(view) != nullptr; }
+bool AMShimmer::isShimmering(const UIView& view) { return shimmerStateOf(view) != nullptr; }
 
 bool AMShimmer::isExcepted(const UIView& view, const UIView& subview) {
-    auto state = stateOf(view);
+    auto state = shimmerStateOf(view);
     if (!state) return false;
     return std::any_of(state->except.begin(), state->except.end(),
                        [&subview](const std::weak_ptr<UIView>& v) { return v.lock().get() == &subview; });
 }
 
 bool AMShimmer::isToLastView(const UIView& view) {
-    auto state = stateOf(view);
+    auto state = shimmerStateOf(view);
     return state && state->isToLastView;
 }
 

@@ -10,8 +10,8 @@ namespace quil_platform {
 namespace {
 
 constexpr const char* beganEditing = "formTextFieldBeganEditing";
-constexpr const char* changedText = "formTextFieldChangedText";
-constexpr const char* endedEditing = "formTextFieldEndedEditing";
+constexpr const char* formChangedText = "formTextFieldChangedText";
+constexpr const char* formEndedEditing = "formTextFieldEndedEditing";
 
 struct StateColorKey {
     const char* key;
@@ -46,8 +46,8 @@ FormTextField::FormTextField() : FormTextField(CGRect()) {}
 
 FormTextField::FormTextField(CGRect frame) : UITextField(frame) {
     declareAction(beganEditing, [this](const std::shared_ptr<UIView>&) { updateAppearance(); });
-    declareAction(changedText, [this](const std::shared_ptr<UIView>&) { updateAppearance(); });
-    declareAction(endedEditing, [this](const std::shared_ptr<UIView>&) {
+    declareAction(formChangedText, [this](const std::shared_ptr<UIView>&) { updateAppearance(); });
+    declareAction(formEndedEditing, [this](const std::shared_ptr<UIView>&) {
         hasEndedEditing_ = true;
         updateAppearance();
     });
@@ -62,8 +62,8 @@ void FormTextField::followEditing() {
     if (!self) return;
     std::shared_ptr<ActionTarget> target = self;
     addTarget(target, beganEditing, UIControlEvents::editingDidBegin);
-    addTarget(target, changedText, UIControlEvents::editingChanged);
-    addTarget(target, endedEditing, UIControlEvents::editingDidEnd);
+    addTarget(target, formChangedText, UIControlEvents::editingChanged);
+    addTarget(target, formEndedEditing, UIControlEvents::editingDidEnd);
 }
 
 void FormTextField::didMoveToSuperview() {

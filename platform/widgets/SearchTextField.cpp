@@ -12,8 +12,8 @@ namespace quil_platform {
 
 namespace {
 
-constexpr const char* changedText = "searchTextFieldChangedText";
-constexpr const char* endedEditing = "searchTextFieldEndedEditing";
+constexpr const char* searchChangedText = "searchTextFieldChangedText";
+constexpr const char* searchEndedEditing = "searchTextFieldEndedEditing";
 
 bool containsIgnoringASCIICase(std::string_view text, std::string_view part) {
     return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
@@ -32,8 +32,8 @@ std::shared_ptr<SearchTextField> SearchTextField::make(CGRect frame) {
 SearchTextField::SearchTextField() : SearchTextField(CGRect()) {}
 
 SearchTextField::SearchTextField(CGRect frame) : UITextField(frame), resultsView_(std::make_shared<UIView>()) {
-    declareAction(changedText, [this](const std::shared_ptr<UIView>&) { filter(); });
-    declareAction(endedEditing, [this](const std::shared_ptr<UIView>&) { hideResults(); });
+    declareAction(searchChangedText, [this](const std::shared_ptr<UIView>&) { filter(); });
+    declareAction(searchEndedEditing, [this](const std::shared_ptr<UIView>&) { hideResults(); });
 }
 
 // The list lives over the root view, outside the field: it leaves with the field.
@@ -53,8 +53,8 @@ void SearchTextField::followEditing() {
     auto self = std::static_pointer_cast<SearchTextField>(weak_from_this().lock());
     if (!self) return;
     std::shared_ptr<ActionTarget> target = self;
-    addTarget(target, changedText, UIControlEvents::editingChanged);
-    addTarget(target, endedEditing, UIControlEvents::editingDidEnd);
+    addTarget(target, searchChangedText, UIControlEvents::editingChanged);
+    addTarget(target, searchEndedEditing, UIControlEvents::editingDidEnd);
 }
 
 void SearchTextField::filterStrings(const std::vector<std::string>& strings) {

@@ -28,9 +28,9 @@ struct Names {
     }
 };
 
-class ProviderPage {
+class CarProviderPage {
 public:
-    ProviderPage(const Json& settings, const Names& names) : settings_(settings), names_(names) {}
+    CarProviderPage(const Json& settings, const Names& names) : settings_(settings), names_(names) {}
 
     Json build(const Json& provider) const {
         const std::string id = provider.at("id").get<std::string>();
@@ -96,7 +96,7 @@ private:
 CarDetailsRoutes::CarDetailsRoutes(const SandboxData& data) {
     const auto settings = Json::parse(data.readFile("car/details.json"));
     const Names names(Json::parse(data.readFile("car/pre-car-services.json")));
-    const ProviderPage page(settings, names);
+    const CarProviderPage page(settings, names);
     const auto& withoutData = settings.at("withoutData");
     const auto providers = Json::parse(data.readFile("car/providers.json"));
     for (const auto& provider : providers.at("providers")) {

@@ -13,7 +13,7 @@ namespace sandbox {
 namespace {
 
 // Members of the sample data that only the sandbox reads (to filter by), never sent.
-constexpr const char* sandboxOnlyMembers[] = {"categoryId", "brandIds", "areaIds", "serviceIds"};
+constexpr const char* carSandboxOnlyMembers[] = {"categoryId", "brandIds", "areaIds", "serviceIds"};
 
 bool contains(const std::vector<std::int64_t>& ids, long long id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -32,7 +32,7 @@ CarRoutes::CarRoutes(const SandboxData& data) : preCarServices_(data.readCompact
         entry.brandIds = provider.at("brandIds").get<std::vector<std::int64_t>>();
         entry.areaIds = provider.at("areaIds").get<std::vector<std::int64_t>>();
         entry.serviceIds = provider.at("serviceIds").get<std::vector<std::int64_t>>();
-        for (const char* member : sandboxOnlyMembers) provider.erase(member);
+        for (const char* member : carSandboxOnlyMembers) provider.erase(member);
         entry.json = provider.dump();
         providers_.push_back(std::move(entry));
     }

@@ -13,9 +13,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-class ProviderPage {
+class FinishingProviderPage {
 public:
-    explicit ProviderPage(const Json& settings) : settings_(settings) {}
+    explicit FinishingProviderPage(const Json& settings) : settings_(settings) {}
 
     // The page of the provider at `index` of the list.
     Json build(const Json& provider, std::size_t index) const {
@@ -83,7 +83,7 @@ private:
 
 FinishingDetailsRoutes::FinishingDetailsRoutes(const SandboxData& data) {
     const auto settings = Json::parse(data.readFile("finishing/details.json"));
-    const ProviderPage page(settings);
+    const FinishingProviderPage page(settings);
     const auto& withoutRequired = settings.at("withoutRequired");
     const auto providers = Json::parse(data.readFile("finishing/finishing.json")).at("providers");
     for (std::size_t index = 0; index < providers.size(); ++index) {

@@ -10,7 +10,7 @@ namespace sandbox {
 
 namespace {
 
-constexpr const char* sandboxOnlyMembers[] = {"categoryId"};
+constexpr const char* finishingSandboxOnlyMembers[] = {"categoryId"};
 
 }  // namespace
 
@@ -23,7 +23,7 @@ FinishingRoutes::FinishingRoutes(const SandboxData& data) {
         provider.name = entry.at("name").get<std::string>();
         provider.categoryId = entry.at("categoryId").get<long long>();
         auto reply = entry;
-        for (const char* member : sandboxOnlyMembers) reply.erase(member);
+        for (const char* member : finishingSandboxOnlyMembers) reply.erase(member);
         provider.json = reply.dump();
         providers_.push_back(std::move(provider));
     }

@@ -73,7 +73,7 @@ bool isPseudoHeader(const std::string& name) {
 
 class SandboxServer::Impl {
 public:
-    std::string dataDirectory = QUIL_SANDBOX_DATA_DIR;
+    std::string dataDirectory = defaultDataDirectory();
     std::unique_ptr<LoopbackHTTPServer> server;
     std::thread listener;
     // The groups own the state their handlers use, so they live as long as the table.
@@ -108,6 +108,8 @@ SandboxServer::SandboxServer() : impl_(std::make_unique<Impl>()) {
 }
 
 SandboxServer::~SandboxServer() { stop(); }
+
+std::string SandboxServer::defaultDataDirectory() { return QUIL_SANDBOX_DATA_DIR; }
 
 void SandboxServer::setDataDirectory(std::string directory) { impl_->dataDirectory = std::move(directory); }
 

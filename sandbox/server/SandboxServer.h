@@ -21,7 +21,9 @@ public:
     SandboxServer(const SandboxServer&) = delete;
     SandboxServer& operator=(const SandboxServer&) = delete;
 
-    // Before start(): the sample data directory (default: the source tree's sandbox/data).
+    // The source tree's sandbox/data, where the sample data and its images lie unless set otherwise.
+    static std::string defaultDataDirectory();
+    // Before start(): the sample data directory (default: defaultDataDirectory()).
     void setDataDirectory(std::string directory);
     // Listens (port 0: a free port) and returns the port once connections are accepted.
     // Throws std::runtime_error when the port cannot be bound or the sample data cannot be read.

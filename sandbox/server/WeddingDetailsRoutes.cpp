@@ -27,9 +27,9 @@ std::map<long long, std::vector<std::string>> placesByCity(const Json& cities) {
     return places;
 }
 
-class ProviderPage {
+class WeddingProviderPage {
 public:
-    ProviderPage(const Json& settings, const Json& cities) : settings_(settings), places_(placesByCity(cities)) {}
+    WeddingProviderPage(const Json& settings, const Json& cities) : settings_(settings), places_(placesByCity(cities)) {}
 
     Json build(const Json& provider) const {
         const std::string id = provider.at("id").get<std::string>();
@@ -116,7 +116,7 @@ std::optional<SandboxReply> readId(const SandboxRequest& request, std::string& i
 WeddingDetailsRoutes::WeddingDetailsRoutes(const SandboxData& data) {
     const auto settings = Json::parse(data.readFile("wedding/details.json"));
     const auto wedding = Json::parse(data.readFile("wedding/wedding.json"));
-    const ProviderPage page(settings, wedding.at("cities"));
+    const WeddingProviderPage page(settings, wedding.at("cities"));
     const auto& withoutData = settings.at("withoutData");
     for (const auto& provider : wedding.at("providers")) {
         const auto id = provider.at("id").get<std::string>();

@@ -12,7 +12,7 @@ namespace sandbox {
 
 namespace {
 
-constexpr const char* sandboxOnlyMembers[] = {"cityIds", "featuredIn", "name2"};
+constexpr const char* weddingSandboxOnlyMembers[] = {"cityIds", "featuredIn", "name2"};
 
 std::vector<long long> numbers(const nlohmann::ordered_json& object, const char* member) {
     std::vector<long long> values;
@@ -20,7 +20,7 @@ std::vector<long long> numbers(const nlohmann::ordered_json& object, const char*
     return values;
 }
 
-bool contains(const std::vector<long long>& values, long long value) {
+bool containsValue(const std::vector<long long>& values, long long value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
@@ -40,7 +40,7 @@ WeddingRoutes::WeddingRoutes(const SandboxData& data) {
         provider.featuredIn = numbers(entry, "featuredIn");
         names.push_back({{"name", provider.name}, {"name2", entry.at("name2")}});
         auto reply = entry;
-        for (const char* member : sandboxOnlyMembers) reply.erase(member);
+        for (const char* member : weddingSandboxOnlyMembers) reply.erase(member);
         provider.json = reply.dump();
         providers_.push_back(std::move(provider));
     }
@@ -64,7 +64,7 @@ void WeddingRoutes::addTo(RouteTable& table) const {
 std::string WeddingRoutes::categoryJSON(const Category& category) const {
     std::vector<std::string> featured;
     for (const Provider& provider : providers_)
-        if (contains(provider.featuredIn, category.id)) featured.push_back(provider.json);
+        if (containsValue(provider.featuredIn, category.id)) featured.push_back(provider.json);
     return R"({"categoryId":)" + std::to_string(category.id) + R"(,"categoryName":)" +
            nlohmann::json(category.name).dump() + R"(,"featuredWedding":)" + jsonArray(featured) + "}";
 }
@@ -92,7 +92,7 @@ SandboxReply WeddingRoutes::providersByCategory(const SandboxRequest& request) c
     std::vector<std::string> entries;
     for (const Provider& provider : providers_) {
         if (categoryId && provider.categoryId != categoryId) continue;
-        if (cityId && !contains(provider.cityIds, *cityId)) continue;
+        if (cityId && !containsValue(provider.cityIds, *cityId)) continue;
         if (!containsIgnoringCase(provider.name, query)) continue;
         entries.push_back(provider.json);
     }

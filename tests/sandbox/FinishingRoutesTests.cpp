@@ -10,7 +10,7 @@
 namespace quil {
 namespace {
 
-struct PageCase {
+struct FinishingPageCase {
     const char* query;
     long long totalRecords;
     long long totalPages;
@@ -25,7 +25,7 @@ protected:
         return nlohmann::json::parse(response.body, nullptr, false);
     }
 
-    nlohmann::json expectPage(const std::string& path, const PageCase& c) {
+    nlohmann::json expectPage(const std::string& path, const FinishingPageCase& c) {
         auto reply = get(path + c.query);
         EXPECT_EQ(reply.at("status"), true) << c.query;
         EXPECT_EQ(reply.at("totalRecords"), c.totalRecords) << c.query;
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(FinishingRoutesTest, CategoriesComeTenAPageWithStripsOfAtMostEight) {
-    const PageCase cases[] = {
+    const FinishingPageCase cases[] = {
         {"page=1&pageSize=10", 13, 2, 10},
         {"page=2&pageSize=10", 13, 2, 3},
         {"page=3&pageSize=10", 13, 2, 0},
@@ -74,7 +74,7 @@ TEST_F(FinishingRoutesTest, ProvidersCoverTheShapesTheScreensShow) {
 }
 
 TEST_F(FinishingRoutesTest, ProvidersByCategoryAndByQueryArePagedWithConsistentTotals) {
-    const PageCase cases[] = {
+    const FinishingPageCase cases[] = {
         {"page=1&pageSize=10&categoryId=1", 25, 3, 10},
         {"page=3&pageSize=10&categoryId=1", 25, 3, 5},
         {"page=1&pageSize=10&categoryId=13", 0, 0, 0},

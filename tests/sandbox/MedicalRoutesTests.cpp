@@ -9,7 +9,7 @@
 namespace quil {
 namespace {
 
-struct PageCase {
+struct MedicalPageCase {
     std::string pathAndQuery;
     long long totalRecords;
     long long totalPages;
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(MedicalRoutesTest, ProvidersAndOperationsComePagedForCategorySevenOnly) {
-    const PageCase cases[] = {
+    const MedicalPageCase cases[] = {
         {"/Categories/getProvidersv2?categoryId=7&page=1&pageSize=10", 24, 3, 10},
         {"/Categories/getProvidersv2?categoryId=7&page=3&pageSize=10", 24, 3, 4},
         {"/Categories/getProvidersv2?categoryId=7&page=4&pageSize=10", 24, 3, 0},

@@ -11,7 +11,7 @@
 namespace quil {
 namespace {
 
-struct PageCase {
+struct WeddingPageCase {
     const char* query;
     long long totalRecords;
     long long totalPages;
@@ -28,7 +28,7 @@ protected:
     }
 
     // The list reply to GET `path` with the case's query, its paging checked against the case.
-    nlohmann::json expectPage(const std::string& path, const PageCase& c) {
+    nlohmann::json expectPage(const std::string& path, const WeddingPageCase& c) {
         auto reply = get(path + c.query);
         EXPECT_EQ(reply.at("totalRecords"), c.totalRecords) << c.query;
         EXPECT_EQ(reply.at("totalPages"), c.totalPages) << c.query;
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(WeddingRoutesTest, CategoriesWithFeaturedComeTenAPageForMainCategoryElevenOnly) {
-    const PageCase cases[] = {
+    const WeddingPageCase cases[] = {
         {"page=1&pageSize=10&MainCategoryId=11", 13, 2, 10},
         {"page=2&pageSize=10&MainCategoryId=11", 13, 2, 3},
         {"page=3&pageSize=10&MainCategoryId=11", 13, 2, 0},
@@ -80,7 +80,7 @@ TEST_F(WeddingRoutesTest, StripsHoldTheFeaturedProvidersAsTheListsSendThem) {
 }
 
 TEST_F(WeddingRoutesTest, ProvidersAreNarrowedByEachParameterGivenAndPaged) {
-    const PageCase cases[] = {
+    const WeddingPageCase cases[] = {
         {"page=1&CategoryId=1&pageSize=10", 25, 3, 10},
         {"page=3&CategoryId=1&pageSize=10", 25, 3, 5},
         {"page=4&CategoryId=1&pageSize=10", 25, 3, 0},

@@ -13,12 +13,12 @@ namespace quil {
 namespace {
 
 // The one language whose underline places run from the left.
-constexpr const char* leftToRightLanguage = "en";
+constexpr const char* tabsLeftToRightLanguage = "en";
 
 }  // namespace
 
 int ProviderPageTabs::underlinePlace(int segment, int lastSegment, const std::string& language) {
-    return language == leftToRightLanguage ? segment : lastSegment - segment;
+    return language == tabsLeftToRightLanguage ? segment : lastSegment - segment;
 }
 
 void ProviderPageTabs::setUp(UISegmentedControl& control, std::span<const char* const> titleKeys) {

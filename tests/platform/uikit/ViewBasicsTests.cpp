@@ -220,7 +220,7 @@ TEST(UIViewLayout, TheLayoutPassRunsTopDownAndOnlyWhereNeeded) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a1", "b"}));
 }
 
-struct InputCase {
+struct ViewInputCase {
     const char* name;
     bool parentHidden;
     bool parentInteractive;
@@ -230,7 +230,7 @@ struct InputCase {
 };
 
 TEST(UIViewInput, CanReceiveInputLooksThroughEveryAncestor) {
-    const InputCase cases[] = {
+    const ViewInputCase cases[] = {
         {"all visible", false, true, false, true, true},
         {"parent hidden", true, true, false, true, false},
         {"parent not interactive", false, false, false, true, false},

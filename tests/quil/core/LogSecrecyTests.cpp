@@ -56,7 +56,7 @@ protected:
     }
 };
 
-ScriptedReply reply(int status, std::string body) {
+ScriptedReply secretReply(int status, std::string body) {
     ScriptedReply scripted;
     scripted.status = status;
     scripted.body = std::move(body);
@@ -70,17 +70,17 @@ TEST_F(LogSecrecyTests, NoCredentialNorAuthenticationBodyReachesTheLog) {
     const std::string secretBody = R"({"status":true,"data":{"clientSecret":")" + replySecret + R"(","modules":[9]}})";
 
     EXPECT_EQ(send<AuthProbe>(APIRouter::SDKAuth(), auth), 1);  // the sandbox's own reply
-    server.scriptNextReply("SDKAuth/auth", reply(200, secretBody));  // does not decode: Catch ERROR
+    server.scriptNextReply("SDKAuth/auth", secretReply(200, secretBody));  // does not decode: Catch ERROR
     EXPECT_EQ(send<AuthProbe>(APIRouter::SDKAuth(), auth), 1);
-    server.scriptNextReply("SDKAuth/auth", reply(200, R"({"clientSecret":")" + replySecret + R"(" broken)"));
+    server.scriptNextReply("SDKAuth/auth", secretReply(200, R"({"clientSecret":")" + replySecret + R"(" broken)"));
     EXPECT_EQ(send<AuthProbe>(APIRouter::SDKAuth(), auth), 1);
-    server.scriptNextReply("SDKAuth/auth", reply(400, R"({"errors":[{"code":1,"error":")" + replySecret + R"("}]})"));
+    server.scriptNextReply("SDKAuth/auth", secretReply(400, R"({"errors":[{"code":1,"error":")" + replySecret + R"("}]})"));
     EXPECT_EQ(send<AuthProbe>(APIRouter::SDKAuth(), auth), 1);
-    server.scriptNextReply("SDKAuth/auth", reply(500, secretBody));
+    server.scriptNextReply("SDKAuth/auth", secretReply(500, secretBody));
     EXPECT_EQ(send<AuthProbe>(APIRouter::SDKAuth(), auth), 1);
-    server.scriptNextReply("QuilCategories/main-categories", reply(401, secretBody));
+    server.scriptNextReply("QuilCategories/main-categories", secretReply(401, secretBody));
     EXPECT_EQ(send<AuthProbe>(APIRouter::getServices(), {}), 1);
-    server.scriptNextReply("QuilCategories/main-categories", reply(400, "{}"));
+    server.scriptNextReply("QuilCategories/main-categories", secretReply(400, "{}"));
     EXPECT_EQ(send<AuthProbe>(APIRouter::getServices(), {}), 1);
 
     const std::string log = allLines();

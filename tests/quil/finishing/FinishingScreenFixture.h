@@ -2,6 +2,7 @@
 
 #include "tests/support/NavigationScreenFixture.h"
 
+#include "sandbox/server/SandboxServer.h"
 #include "quil/core/localization/L102Language.h"
 #include "quil/core/localization/L102Localizer.h"
 
@@ -26,7 +27,7 @@ protected:
         setUpScreens("quil-finishing-",
                      "\"Finish.title\" = \"Home finishing\";\n\"view.all\" = \"View all\";\n"
                      "\"total.count.result\" = \"more results\";\n\"total.count.no.result\" = \"No more results\";\n");
-        std::filesystem::copy_file(std::filesystem::path(QUIL_SANDBOX_DATA_DIR) / "assets/uploads/cart/wedding-hall.png",
+        std::filesystem::copy_file(std::filesystem::path(sandbox::SandboxServer::defaultDataDirectory()) / "assets/uploads/cart/wedding-hall.png",
                                    bundleDirectory() / "finishingAvatar.png");
         std::filesystem::create_directories(bundleDirectory() / "ar.lproj");
         std::ofstream(bundleDirectory() / "ar.lproj" / "Localizable.strings")

@@ -133,7 +133,7 @@ TEST_F(CategoriesScreenTest, TheCellsTakeTheHeightOfTheirContentRoundedUp) {
     EXPECT_EQ(fitted.frame, CGRect(10, 20, 187, 367));
 }
 
-struct ReplyCase {
+struct CategoriesReplyCase {
     const char* what;
     int status;
     std::string body;
@@ -141,9 +141,9 @@ struct ReplyCase {
     bool placeholders;
 };
 
-void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const CategoriesReplyCase& c, std::ostream* out) { *out << c.what; }
 
-class CategoriesReplyTest : public CategoriesScreenTest, public ::testing::WithParamInterface<ReplyCase> {};
+class CategoriesReplyTest : public CategoriesScreenTest, public ::testing::WithParamInterface<CategoriesReplyCase> {};
 
 TEST_P(CategoriesReplyTest, ShowsTheWholeReplyOrKeepsThePlaceholders) {
     server.scriptNextReply(categoriesPath, reply(GetParam().status, GetParam().body));
@@ -157,15 +157,15 @@ TEST_P(CategoriesReplyTest, ShowsTheWholeReplyOrKeepsThePlaceholders) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, CategoriesReplyTest,
     ::testing::Values(
-        ReplyCase{"three", 200,
+        CategoriesReplyCase{"three", 200,
                   R"({"status": true, "data": [{"name": "A", "id": 1, "imageUrl": "a.png"}, {"name": "B", "id": 2},
                       {"name": "", "id": 3, "imageUrl": null}]})",
                   3, false},
-        ReplyCase{"empty", 200, R"({"status": true, "data": []})", 0, false},
-        ReplyCase{"status false", 200, R"({"status": false, "message": "no", "data": []})", 10, true},
-        ReplyCase{"name missing", 200, R"({"status": true, "data": [{"id": 1}]})", 10, true},
-        ReplyCase{"id missing", 200, R"({"status": true, "data": [{"name": "A"}]})", 10, true},
-        ReplyCase{"server error", 503, "", 10, true}),
+        CategoriesReplyCase{"empty", 200, R"({"status": true, "data": []})", 0, false},
+        CategoriesReplyCase{"status false", 200, R"({"status": false, "message": "no", "data": []})", 10, true},
+        CategoriesReplyCase{"name missing", 200, R"({"status": true, "data": [{"id": 1}]})", 10, true},
+        CategoriesReplyCase{"id missing", 200, R"({"status": true, "data": [{"name": "A"}]})", 10, true},
+        CategoriesReplyCase{"server error", 503, "", 10, true}),
     NamedByWhat());
 
 TEST_F(CategoriesScreenTest, AReplyAfterTheScreenWasPoppedChangesNothing) {

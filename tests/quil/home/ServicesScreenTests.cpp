@@ -175,16 +175,16 @@ TEST_F(ServicesScreenTest, AFailingPullEndsTheRefreshingAndKeepsTheList) {
     EXPECT_EQ(requestsTo("/QuilCategories/main-categories").size(), 3u);
 }
 
-struct ReplyCase {
+struct ServicesReplyCase {
     const char* what;
     std::string body;
     std::vector<std::string> names;  // empty with `placeholders`
     bool placeholders;
 };
 
-void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const ServicesReplyCase& c, std::ostream* out) { *out << c.what; }
 
-class ServicesReplyTest : public ServicesScreenTest, public ::testing::WithParamInterface<ReplyCase> {};
+class ServicesReplyTest : public ServicesScreenTest, public ::testing::WithParamInterface<ServicesReplyCase> {};
 
 TEST_P(ServicesReplyTest, ShowsTheWholeReplyOrKeepsThePlaceholders) {
     server.scriptNextReply(mainCategoriesPath, reply(200, GetParam().body));
@@ -203,11 +203,11 @@ TEST_P(ServicesReplyTest, ShowsTheWholeReplyOrKeepsThePlaceholders) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, ServicesReplyTest,
     ::testing::Values(
-        ReplyCase{"empty", R"({"status": true, "data": []})", {}, false},
-        ReplyCase{"null name", R"({"status": true, "data": [{"id": 1, "name": null, "type": 2, "imageUrl": "x.png", "isFeatured": true}]})", {""}, false},
-        ReplyCase{"type out of range", R"({"status": true, "data": [)" + category(1, "A") + "," + category(11, "B") + "]}", {}, true},
-        ReplyCase{"missing imageUrl", R"({"status": true, "data": [{"id": 1, "name": "A", "type": 1, "isFeatured": true}]})", {}, true},
-        ReplyCase{"status false", R"({"status": false, "message": "down", "data": []})", {}, true}),
+        ServicesReplyCase{"empty", R"({"status": true, "data": []})", {}, false},
+        ServicesReplyCase{"null name", R"({"status": true, "data": [{"id": 1, "name": null, "type": 2, "imageUrl": "x.png", "isFeatured": true}]})", {""}, false},
+        ServicesReplyCase{"type out of range", R"({"status": true, "data": [)" + category(1, "A") + "," + category(11, "B") + "]}", {}, true},
+        ServicesReplyCase{"missing imageUrl", R"({"status": true, "data": [{"id": 1, "name": "A", "type": 1, "isFeatured": true}]})", {}, true},
+        ServicesReplyCase{"status false", R"({"status": false, "message": "down", "data": []})", {}, true}),
     NamedByWhat());
 
 TEST_F(ServicesScreenTest, AReplyAfterTheScreenWasPoppedChangesNothing) {

@@ -10,7 +10,7 @@
 namespace quil {
 namespace {
 
-std::optional<CartListModel> decode(const std::string& text) {
+std::optional<CartListModel> decodeCart(const std::string& text) {
     std::string error;
     return JsonCoding::decode<CartListModel>(text, error);
 }
@@ -19,14 +19,14 @@ std::string withItem(const std::string& item) { return R"({"status": true, "data
 
 const std::string required = R"("installmentMonths": 12, "monthlyInstallment": 1500, "cartUID": "c", "itemUID": "i")";
 
-struct DecodeCase {
+struct CartDecodeCase {
     const char* what;
     std::string reply;
     bool decodes;
 };
 
 TEST(CartRecordsTests, DecodesStrictlyAndAllOrNothing) {
-    const std::vector<DecodeCase> cases = {
+    const std::vector<CartDecodeCase> cases = {
         {"empty cart", R"({"status": true, "data": []})", true},
         {"no data", R"({"status": true})", false},
         {"null data", R"({"status": true, "data": null})", false},
@@ -48,12 +48,12 @@ TEST(CartRecordsTests, DecodesStrictlyAndAllOrNothing) {
         {"unknown members are ignored", withItem(R"({"type": 4, "extra": [1, 2], )" + required + "}"), true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(decode(c.reply).has_value(), c.decodes) << c.what;
+        EXPECT_EQ(decodeCart(c.reply).has_value(), c.decodes) << c.what;
     }
 }
 
 TEST(CartRecordsTests, OptionalTextsAreAbsentWhenMissingOrNull) {
-    auto model = decode(withItem(R"({"type": 5, "title": null, "subTitle": "s", )" + required + "}"));
+    auto model = decodeCart(withItem(R"({"type": 5, "title": null, "subTitle": "s", )" + required + "}"));
     ASSERT_TRUE(model.has_value());
     ASSERT_EQ(model->data.size(), 1u);
     const Cart& item = model->data[0];

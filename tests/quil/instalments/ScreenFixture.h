@@ -2,6 +2,7 @@
 
 #include "tests/support/NavigationScreenFixture.h"
 
+#include "sandbox/server/SandboxServer.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
@@ -25,7 +26,7 @@ protected:
         setUpScreens("quil-screens-",
                      "\"cartegp\" = \"EGP\";\n\"cartMonth\" = \" months\";\n\"Pull.to.refresh\" = \"Pull to refresh\";\n");
         // The host's placeholder image for items whose image cannot be shown.
-        std::filesystem::copy_file(std::filesystem::path(QUIL_SANDBOX_DATA_DIR) / "assets/uploads/cart/kitchen.png",
+        std::filesystem::copy_file(std::filesystem::path(sandbox::SandboxServer::defaultDataDirectory()) / "assets/uploads/cart/kitchen.png",
                                    bundleDirectory() / "defualtAvatar.png");
     }
 

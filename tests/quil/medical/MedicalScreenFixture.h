@@ -2,6 +2,7 @@
 
 #include "tests/support/NavigationScreenFixture.h"
 
+#include "sandbox/server/SandboxServer.h"
 #include "quil/core/localization/L102Language.h"
 #include "quil/core/localization/L102Localizer.h"
 
@@ -28,7 +29,7 @@ protected:
         std::filesystem::create_directories(bundleDirectory() / "ar.lproj");
         std::ofstream(bundleDirectory() / "ar.lproj" / "Localizable.strings")
             << "\"egp/Month\" = \"جنيه/شهر\";\n\"Search.Result\" = \"نتائج البحث\";\n";
-        const std::filesystem::path images = std::filesystem::path(QUIL_SANDBOX_DATA_DIR) / "assets/uploads/medical";
+        const std::filesystem::path images = std::filesystem::path(sandbox::SandboxServer::defaultDataDirectory()) / "assets/uploads/medical";
         for (const char* name : {"doctorAvatar", "hospitalAvatar", "icon-heart", "icon-heart-unfill"})
             std::filesystem::copy_file(images / "clinics.png", bundleDirectory() / (std::string(name) + ".png"));
     }

@@ -13,9 +13,9 @@
 namespace quil {
 namespace {
 
-std::string provider(const std::string& members) { return R"({"status": true, "data": {)" + members + "}}"; }
+std::string detailsReply(const std::string& members) { return R"({"status": true, "data": {)" + members + "}}"; }
 std::string package(const std::string& members) {
-    return provider(R"("packages": [{"id": "p1", "title": "Silver", "price": 1500)" + members + "}]");
+    return detailsReply(R"("packages": [{"id": "p1", "title": "Silver", "price": 1500)" + members + "}]");
 }
 
 struct Case {
@@ -28,33 +28,33 @@ TEST(WeddingDetailsRecords, OneBadMemberAnywhereFailsTheWholeProviderReply) {
     const std::vector<Case> cases = {
         {"data missing", R"({"status": true})", true},
         {"data null", R"({"status": true, "data": null})", true},
-        {"an empty provider", provider(""), true},
+        {"an empty provider", detailsReply(""), true},
         {"status missing", R"({"data": {}})", false},
         {"status null", R"({"status": null})", false},
         {"status as text", R"({"status": "true"})", false},
-        {"every member and unknown ones", provider(R"("id": "wed-1", "name": "N", "logoUrl": "l.png", "about": "A",
+        {"every member and unknown ones", detailsReply(R"("id": "wed-1", "name": "N", "logoUrl": "l.png", "about": "A",
             "rating": 4, "type": 2, "branches": [{"id": "b", "name": "B"}, {}],
             "contacts": [{"value": "0100", "type": 6}], "packages": [{"id": "p", "title": "T", "subtitle": null,
             "price": 10.5, "isFavourite": true}], "images": [], "isFavourite": false)"),
          true},
-        {"a fractional rating", provider(R"("rating": 4.5)"), false},
-        {"a rating as text", provider(R"("rating": "4")"), false},
-        {"type 0", provider(R"("type": 0)"), false},
-        {"type 4", provider(R"("type": 4)"), false},
-        {"a type as text", provider(R"("type": "1")"), false},
-        {"a numeric provider id", provider(R"("id": 123)"), false},
-        {"a contact of type 7", provider(R"("contacts": [{"value": "x", "type": 7}])"), false},
-        {"a contact without value", provider(R"("contacts": [{"type": 5}])"), false},
-        {"a branch url that is not text", provider(R"("branches": [{"url": 1}])"), false},
-        {"an image that is not text", provider(R"("images": ["a.png", 3])"), false},
-        {"images not a list", provider(R"("images": "a.png")"), false},
+        {"a fractional rating", detailsReply(R"("rating": 4.5)"), false},
+        {"a rating as text", detailsReply(R"("rating": "4")"), false},
+        {"type 0", detailsReply(R"("type": 0)"), false},
+        {"type 4", detailsReply(R"("type": 4)"), false},
+        {"a type as text", detailsReply(R"("type": "1")"), false},
+        {"a numeric provider id", detailsReply(R"("id": 123)"), false},
+        {"a contact of type 7", detailsReply(R"("contacts": [{"value": "x", "type": 7}])"), false},
+        {"a contact without value", detailsReply(R"("contacts": [{"type": 5}])"), false},
+        {"a branch url that is not text", detailsReply(R"("branches": [{"url": 1}])"), false},
+        {"an image that is not text", detailsReply(R"("images": ["a.png", 3])"), false},
+        {"images not a list", detailsReply(R"("images": "a.png")"), false},
         {"a package without subtitle", package(""), true},
-        {"a package without price", provider(R"("packages": [{"id": "p1", "title": "Silver"}])"), false},
-        {"a package without title", provider(R"("packages": [{"id": "p1", "price": 1}])"), false},
-        {"a package without id", provider(R"("packages": [{"title": "Silver", "price": 1}])"), false},
-        {"a package with a null price", provider(R"("packages": [{"id": "p1", "title": "S", "price": null}])"), false},
-        {"a package with a numeric id", provider(R"("packages": [{"id": 1, "title": "S", "price": 1}])"), false},
-        {"a package price as text", provider(R"("packages": [{"id": "p1", "title": "S", "price": "1"}])"), false},
+        {"a package without price", detailsReply(R"("packages": [{"id": "p1", "title": "Silver"}])"), false},
+        {"a package without title", detailsReply(R"("packages": [{"id": "p1", "price": 1}])"), false},
+        {"a package without id", detailsReply(R"("packages": [{"title": "Silver", "price": 1}])"), false},
+        {"a package with a null price", detailsReply(R"("packages": [{"id": "p1", "title": "S", "price": null}])"), false},
+        {"a package with a numeric id", detailsReply(R"("packages": [{"id": 1, "title": "S", "price": 1}])"), false},
+        {"a package price as text", detailsReply(R"("packages": [{"id": "p1", "title": "S", "price": "1"}])"), false},
         {"a subtitle that is not text", package(R"(, "subtitle": 5)"), false},
     };
     for (const auto& c : cases) {
@@ -63,13 +63,13 @@ TEST(WeddingDetailsRecords, OneBadMemberAnywhereFailsTheWholeProviderReply) {
 }
 
 TEST(WeddingDetailsRecords, AbsentMembersStayAbsentAndPresentOnesKeepTheirValues) {
-    const auto empty = decode<WeddingDetialsModel>(provider(""));
+    const auto empty = decode<WeddingDetialsModel>(detailsReply(""));
     ASSERT_TRUE(empty && empty->data);
     const WeddingDetails& none = *empty->data;
     EXPECT_FALSE(none.id || none.name || none.logoUrl || none.about || none.rating || none.type || none.branches ||
                  none.contacts || none.packages || none.images);
 
-    const auto full = decode<WeddingDetialsModel>(provider(R"("type": 2, "images": [], "packages": [{"id": "p",
+    const auto full = decode<WeddingDetialsModel>(detailsReply(R"("type": 2, "images": [], "packages": [{"id": "p",
         "title": "T", "subtitle": null, "price": 1500}, {"id": "q", "title": "U", "subtitle": "S", "price": 2.25}])"));
     ASSERT_TRUE(full && full->data);
     EXPECT_TRUE(full->status);

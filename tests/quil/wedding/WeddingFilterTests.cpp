@@ -28,7 +28,7 @@ using sandbox::ScriptedReply;
 using namespace std::chrono_literals;
 
 constexpr const char* preFilterPath = "/Wedding/preFilter";
-constexpr const char* providersPath = "/Wedding/GetProvidersByCategoryId";
+constexpr const char* filterProvidersPath = "/Wedding/GetProvidersByCategoryId";
 
 class WeddingFilterTests : public WeddingScreenFixture {
 protected:
@@ -59,11 +59,11 @@ protected:
 
     // Presses the filter button and answers the query the pushed list sends.
     std::string filterQuery() {
-        const std::size_t before = requestsTo(providersPath).size();
+        const std::size_t before = requestsTo(filterProvidersPath).size();
         buttonTitled(vc->view(), "Apply")->simulateTap();
         EXPECT_NE(top<WeddingProvidersListVC>(), nullptr);
-        runUntil([&] { return requestsTo(providersPath).size() > before; });
-        const auto queries = queriesTo(providersPath);
+        runUntil([&] { return requestsTo(filterProvidersPath).size() > before; });
+        const auto queries = queriesTo(filterProvidersPath);
         return queries.size() > before ? queries.back() : "(none)";
     }
 

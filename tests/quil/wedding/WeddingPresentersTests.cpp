@@ -66,7 +66,7 @@ public:
     }
 };
 
-class NoRouter : public WeddingDetialsRouterProtocol {};
+class NoDetailsRouter : public WeddingDetialsRouterProtocol {};
 
 template <typename Model>
 Result<Model> decoded(const std::string& json) {
@@ -82,7 +82,7 @@ struct PageModule {
     std::shared_ptr<WeddingDetialsPresenter> presenter;
 
     explicit PageModule(std::optional<std::string> id = "wed-7", std::optional<std::int64_t> categoryID = 3) {
-        presenter = WeddingDetialsPresenter::make(page, std::make_shared<NoRouter>(), interactor, std::move(id),
+        presenter = WeddingDetialsPresenter::make(page, std::make_shared<NoDetailsRouter>(), interactor, std::move(id),
                                                   categoryID);
     }
     void reply(const std::string& json) { presenter->weddingDetails(decoded<WeddingDetialsModel>(json)); }

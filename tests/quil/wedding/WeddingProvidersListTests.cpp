@@ -25,7 +25,7 @@ namespace {
 
 using sandbox::ScriptedReply;
 
-constexpr const char* providersPath = "/Wedding/GetProvidersByCategoryId";
+constexpr const char* listProvidersPath = "/Wedding/GetProvidersByCategoryId";
 
 struct RowTexts {
     std::string name, rate, branches;
@@ -119,7 +119,7 @@ TEST_F(WeddingProvidersListTests, EachWayOfOpeningSendsItsParametersAndCountsWha
         SCOPED_TRACE(c.what);
         server.clearRequests();
         openLoaded(c.arguments);
-        EXPECT_EQ(queriesTo(providersPath), std::vector<std::string>{c.query});
+        EXPECT_EQ(queriesTo(listProvidersPath), std::vector<std::string>{c.query});
         EXPECT_EQ(vc->title().value_or("(none)"), c.title);
         EXPECT_EQ(rows(), c.rows);
         EXPECT_EQ(countText(), c.count);
@@ -137,7 +137,7 @@ TEST_F(WeddingProvidersListTests, PagesInRowsAndRecountsUntilTheLastPage) {
     EXPECT_EQ(rows(), 25);
     EXPECT_EQ(countText(), "No more results");
     showLastRow();
-    EXPECT_EQ(queriesTo(providersPath), (std::vector<std::string>{"CategoryId=1&page=1&pageSize=10",
+    EXPECT_EQ(queriesTo(listProvidersPath), (std::vector<std::string>{"CategoryId=1&page=1&pageSize=10",
                                                                    "CategoryId=1&page=2&pageSize=10",
                                                                    "CategoryId=1&page=3&pageSize=10"}));
     EXPECT_TRUE(table->tableFooterView()->isHidden());
@@ -145,7 +145,7 @@ TEST_F(WeddingProvidersListTests, PagesInRowsAndRecountsUntilTheLastPage) {
 
 TEST_F(WeddingProvidersListTests, AFailedFurtherPageIsAskedAgainAndLogged) {
     openLoaded(search("a"));
-    server.scriptNextReply(providersPath, ScriptedReply::reply(200, "<html>", "text/html"));
+    server.scriptNextReply(listProvidersPath, ScriptedReply::reply(200, "<html>", "text/html"));
     showLastRow();
     EXPECT_EQ(rows(), 10);
     EXPECT_FALSE(presenter().isfeatching);
@@ -156,7 +156,7 @@ TEST_F(WeddingProvidersListTests, AFailedFurtherPageIsAskedAgainAndLogged) {
     EXPECT_NE(failure, lines.end());
     showLastRow();
     EXPECT_EQ(rows(), 20);
-    EXPECT_EQ(requestsTo(providersPath).size(), 3u);
+    EXPECT_EQ(requestsTo(listProvidersPath).size(), 3u);
 }
 
 TEST_F(WeddingProvidersListTests, AnEmptyResultHidesTheTableForTheNoDataView) {
@@ -169,7 +169,7 @@ TEST_F(WeddingProvidersListTests, AnEmptyResultHidesTheTableForTheNoDataView) {
 }
 
 TEST_F(WeddingProvidersListTests, ARowOpensItsProvidersPageUnlessItLacksAnIdOrCategory) {
-    server.scriptNextReply(providersPath, ScriptedReply::reply(200, R"({"status": true, "totalPages": 1, "data": [
+    server.scriptNextReply(listProvidersPath, ScriptedReply::reply(200, R"({"status": true, "totalPages": 1, "data": [
         {"id": "wed-7", "name": "A", "rating": 1, "isFavourite": false, "locationCount": 1, "categoryId": 4},
         {"id": "wed-8", "name": "B", "rating": 2, "isFavourite": true, "locationCount": 2},
         {"name": "C", "rating": 3, "isFavourite": false, "locationCount": 3, "categoryId": 4}]})"));

@@ -2,6 +2,7 @@
 
 #include "tests/support/NavigationScreenFixture.h"
 
+#include "sandbox/server/SandboxServer.h"
 #include "platform/uikit/UIButton.h"
 
 #include <filesystem>
@@ -21,7 +22,7 @@ protected:
                      "\"total.count.result\" = \"more results\";\n\"total.count.no.result\" = \"No more results\";\n"
                      "\"filter.btn\" = \"Apply\";\n\"custom.wedding.name.ph\" = \"Provider name\";\n"
                      "\"filter.op.city.title\" = \"City\";\n\"filter.wedding.subcat\" = \"Category\";\n");
-        std::filesystem::copy_file(std::filesystem::path(QUIL_SANDBOX_DATA_DIR) / "assets/uploads/wedding/dress.png",
+        std::filesystem::copy_file(std::filesystem::path(sandbox::SandboxServer::defaultDataDirectory()) / "assets/uploads/wedding/dress.png",
                                    bundleDirectory() / "wedAvatar.png");
     }
 
