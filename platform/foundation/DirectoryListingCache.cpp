@@ -58,6 +58,8 @@ DirectoryListingCache& DirectoryListingCache::shared() {
 }
 
 std::shared_ptr<const DirectoryListingCache::Listing> DirectoryListingCache::listing(const std::string& directory) {
+    // The file system would read a name with a NUL as the part before it: another folder.
+    if (directory.find('\0') != std::string::npos) return nullptr;
     struct stat status {};
     if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return nullptr;
     const Stamp stamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),

@@ -30,6 +30,8 @@ public:
     public:
         // What `name` (one name, no "/") is; a symbolic link is followed as it points now.
         Kind kindOf(std::string_view name) const;
+        // Whether each name is asked of the file system rather than answered from memory.
+        bool asksEachName() const { return asksEachName_; }
 
     private:
         friend class DirectoryListingCache;
@@ -48,7 +50,7 @@ public:
     static constexpr std::size_t sharedCapacity = 256;
     static constexpr std::int64_t settleTimeNanoseconds = 2'000'000'000;
 
-    // The entries of `directory`; nullptr when it is no directory.
+    // The entries of `directory`; nullptr when it is no directory (or its name holds a NUL).
     std::shared_ptr<const Listing> listing(const std::string& directory);
     std::size_t size() const;
     std::size_t capacity() const { return kept_.capacity(); }

@@ -97,6 +97,7 @@ TEST(DirectoryListingCacheTest, KeepsASettledListingUntilItsFolderChangesAndFoll
 
     EXPECT_EQ(cache.listing((directory.path() / "top/file.txt").string()), nullptr);  // no folder
     EXPECT_EQ(cache.listing((directory.path() / "gone").string()), nullptr);
+    EXPECT_EQ(cache.listing(top + std::string("\0/folder", 8)), nullptr);
 }
 
 TEST(DirectoryListingCacheTest, KeepsAtMostItsCapacityAndAnswersAFolderOfMoreEntriesThanItsLimitANameAtATime) {
@@ -172,6 +173,7 @@ TEST(DirectoryListingCacheTest, ABundleFolderThatCanBeEnteredButNotListedServesI
             if (bundle->contents("Images/Icon", "png") != "icon") faults << "nested file not read; ";
             if (bundle->contents("flag", "png") != "flag") faults << "language folder's file not read; ";
             if (bundle->path("Missing", "png")) faults << "a missing file found; ";
+            if (bundle->path(std::string("Images\0x/Icon", 13), "png")) faults << "a name with a NUL found; ";
             return faults.str();
         });
         for (const char* folder : {"bundle", "bundle/Images", "bundle/en.lproj"})
