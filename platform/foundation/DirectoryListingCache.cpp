@@ -83,7 +83,8 @@ std::shared_ptr<DirectoryListingCache::Listing> DirectoryListingCache::read(cons
     listing->directory_ = directory;
     DIR* stream = ::opendir(directory.c_str());
     if (stream == nullptr) {
-        // Entered but not listed (no read permission for this user): its files are still there.
+        // Entered but not listed (no read permission for this user, no descriptor free): its files
+        // are still there, each found by its name.
         listing->asksEachName_ = true;
         return listing;
     }
