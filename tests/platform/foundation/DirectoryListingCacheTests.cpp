@@ -177,7 +177,7 @@ TEST(DirectoryListingCacheTest, ABundleFolderThatCanBeEnteredButNotListedServesI
             return faults.str();
         });
         for (const char* folder : {"bundle", "bundle/Images", "bundle/en.lproj"})
-            fs::permissions(directory.path() / folder, fs::perms::owner_all);  // to be removed
+            fs::permissions(directory.path() / folder, fs::perms::owner_all);  // so that they can be removed
         UserDefaults::setStorageDirectory(previousStorage);
         if (!report.skipped.empty()) GTEST_SKIP() << report.skipped;
         EXPECT_EQ(report.text, "");
