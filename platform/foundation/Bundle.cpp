@@ -190,7 +190,10 @@ Bundle::EntryKind Bundle::kindOf(const std::string& relative, const Listing* top
         const std::size_t end = slash == std::string::npos ? relative.size() : slash;
         const std::string_view name(relative.data() + start, end - start);
         const bool here = name.empty() || name == ".";
-        const EntryKind kind = here ? EntryKind::directory : listing->kindOf(name);
+        // A folder on the way, in a folder answered a name at a time, is left to its own listing,
+        // which finds no folder there: one look at the disk instead of two.
+        const bool passedToItsListing = slash != std::string::npos && listing->asksEachName();
+        const EntryKind kind = here || passedToItsListing ? EntryKind::directory : listing->kindOf(name);
         if (slash == std::string::npos || kind != EntryKind::directory) {
             return slash == std::string::npos ? kind : EntryKind::none;
         }

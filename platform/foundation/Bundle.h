@@ -62,8 +62,8 @@ public:
                                         const std::string& ofType) const;
     // That resource as `parse` turns its contents into a `T`, kept so that a file is read and
     // parsed once: a bundle in memory keeps it for its life, a bundle on disk reads the file again
-    // only after its size or modification time changed (ParsedFileCache). Nothing when the bundle
-    // has no such file. Callers get the same immutable object until the file changes.
+    // only after it changed (ParsedFileCache). Nothing when the bundle has no such file. Callers
+    // get the same immutable object until the file changes.
     template <class T>
     std::shared_ptr<const T> parsedContents(const std::string& ofResource, const std::string& ofType,
                                             const std::function<T(const std::string& contents)>& parse) const {

@@ -10,6 +10,11 @@ namespace quil_platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::int64_t nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 // Far more than the layout files and string tables a host ships, few enough to stay small.
 constexpr std::size_t sharedCapacity = 512;
 }  // namespace
@@ -20,11 +25,12 @@ ParsedFileCache& ParsedFileCache::shared() {
 }
 
 ParsedFileCache::Parsed ParsedFileCache::parsed(const fs::path& file, std::type_index kind, const Parse& parse) {
-    // One look at the file gives both halves of the stamp.
+    // One look at the file gives the whole stamp.
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
-    const Stamp stamp{static_cast<std::uintmax_t>(status.st_size),
-                      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    const Stamp stamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                      static_cast<std::uintmax_t>(status.st_size), nanoseconds(status.st_mtim),
+                      nanoseconds(status.st_ctim)};
     Key key{file.string(), kind};
     {
         std::lock_guard lock(mutex_);

@@ -13,9 +13,11 @@
 
 namespace quil_platform {
 
-// What files on disk were parsed into, kept while the file keeps its size and modification time:
-// a file is read and parsed again only after it changed. One entry per file and kind of result;
-// at most `capacity` entries, the least recently used going first.
+// What files on disk were parsed into, kept while the file keeps its device, inode, size,
+// modification and change times: a file is read and parsed again only after it changed, even when
+// a copy that keeps times (`cp -p`, `tar x`, `rsync -t`) left its size and modification time. One
+// entry per file and kind of result; at most `capacity` entries, the least recently used going
+// first.
 class ParsedFileCache {
 public:
     using Parsed = std::shared_ptr<const void>;
@@ -33,8 +35,11 @@ public:
 
 private:
     struct Stamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
         std::uintmax_t size = 0;
         std::int64_t modifiedNanoseconds = 0;
+        std::int64_t changedNanoseconds = 0;
         bool operator==(const Stamp&) const = default;
     };
     struct Entry {

@@ -111,9 +111,13 @@ void UserDefaults::setAsideBadFile(const std::string& problem) {
 
 bool UserDefaults::write() {
     const bool written = DurableFile::replace(file_, DefaultsDocument::serialise(values_));
-    if (!written && !writeFailureLogged_)
+    if (written) {
+        writeFailureLogged_ = false;
+    } else if (!writeFailureLogged_ && Console::isEnabled()) {
+        // Counted only when written: a host that switches logging on later still learns of it.
         print("UserDefaults: cannot save the settings to", file_.string() + "; they are kept in memory until the host exits");
-    writeFailureLogged_ = !written;
+        writeFailureLogged_ = true;
+    }
     return written;
 }
 

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 
 using namespace quil_platform;
 
@@ -64,6 +68,54 @@ TEST(ParsedFileCacheTest, KeepsAResultUntilTheFileChangesAndForgetsTheLeastRecen
     std::filesystem::remove(c);
     EXPECT_EQ(cache.parsed(c, kind, counter.parse()), nullptr);
     EXPECT_EQ(cache.parsed(directory.path(), kind, counter.parse()), nullptr);  // a folder is no file
+}
+
+std::int64_t changeTime(const std::filesystem::path& file) {
+    struct stat status {};
+    ::stat(file.c_str(), &status);
+    return static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
+}
+
+// Copies that keep times (`cp -p`, `tar x`, `rsync -t`) leave a replaced file of the same size
+// with its old modification time; only its inode or its change time tell.
+TEST(ParsedFileCacheTest, AFileReplacedWithTheSameSizeAndModificationTimeIsReadAgain) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* how;
+        std::function<void(const TemporaryDirectory&, const fs::path&)> replace;
+    } cases[] = {
+        {"a copy renamed over it",
+         [](const TemporaryDirectory& directory, const fs::path& file) {
+             const auto copy = directory.write("copy.txt", "new");
+             fs::last_write_time(copy, fs::last_write_time(file));
+             fs::rename(copy, file);
+         }},
+        {"rewritten in place",
+         [](const TemporaryDirectory& directory, const fs::path& file) {
+             const auto modified = fs::last_write_time(file);
+             const auto changed = changeTime(file);
+             directory.write("kept.txt", "new");
+             fs::last_write_time(file, modified);
+             // The change time moves with the file system's clock tick, as it has for any copy made
+             // after the file was read.
+             while (changeTime(file) == changed) {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                 fs::last_write_time(file, modified);
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TemporaryDirectory directory;
+        const auto file = directory.write("kept.txt", "old");
+        ParsedFileCache cache(4);
+        CountingParse counter;
+        EXPECT_EQ(textOf(cache.parsed(file, typeid(std::string), counter.parse())), "old");
+
+        c.replace(directory, file);
+        EXPECT_EQ(textOf(cache.parsed(file, typeid(std::string), counter.parse())), "new");
+        EXPECT_EQ(counter.parses, 2);
+    }
 }
 
 TEST(ParsedFileCacheTest, BundlesParseEachFileOnceAndReadAChangedFileOnDiskAgain) {

@@ -139,6 +139,23 @@ TEST_F(UserDefaultsTest, SettingsThatCannotBeSavedLogOneLineWithoutAValue) {
     }
 }
 
+TEST_F(UserDefaultsTest, AFailedSaveWhileLoggingIsOffIsLoggedOnceLoggingIsOn) {
+    directory_.write("blocker", "a file where a folder should be");
+    std::vector<std::string> logged;
+    const auto previous = Console::setSink([&logged](std::string_view line) { logged.emplace_back(line); });
+    {
+        UserDefaults defaults(directory_.path() / "blocker" / UserDefaults::fileName);
+        Console::setEnabled(false);
+        defaults.set("first", "key");
+        Console::setEnabled(true);
+        defaults.set("second", "key");
+        defaults.set("third", "key");
+    }
+    Console::setSink(previous);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("cannot save the settings"), std::string::npos) << logged[0];
+}
+
 TEST_F(UserDefaultsTest, StandardFollowsTheStorageDirectory) {
     const auto previous = UserDefaults::storageDirectory();
     UserDefaults::setStorageDirectory(directory_.path() / "first");
