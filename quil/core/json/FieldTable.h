@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace quil {
@@ -12,7 +11,8 @@ namespace quil {
 // The one description of how a record maps to a JSON object, used both to decode and to encode.
 // A member of type std::optional<M> is optional (absent when the JSON member is missing or null,
 // not written when absent); any other member is required (present and not null). Decoding is
-// all-or-nothing and ignores members that no field names. Encoding writes fields in table order.
+// all-or-nothing and ignores members that no field names; a value that decodes is kept as sent, a
+// negative price or month count included. Encoding writes fields in table order.
 //
 //   const FieldTable<Cities>& Cities::fields() {
 //       static const auto table = FieldTable<Cities>()
@@ -31,22 +31,6 @@ public:
         } else {
             fields_.push_back(requiredField(std::move(name), member));
         }
-        return *this;
-    }
-
-    // A number of money or a count from the server (a price, rate, fee, cap, month count): decoded
-    // like `field`, and a value below zero counts as 0, so nothing shown or computed from it goes
-    // negative.
-    template <typename M>
-    FieldTable& amount(std::string name, M T::*member) {
-        field(name, member);
-        auto decodeAsSent = std::move(fields_.back().decode);
-        fields_.back().decode = [decodeAsSent = std::move(decodeAsSent), member](
-                                    const std::optional<JsonNode>& node, T& out, DecodeError& error) {
-            if (!decodeAsSent(node, out, error)) return false;
-            clampBelowZero(out.*member);
-            return true;
-        };
         return *this;
     }
 
@@ -107,16 +91,6 @@ private:
                 const std::optional<M>& source = value.*member;
                 return !source || JsonCodec::encode(*source, out.member(key));
             }};
-    }
-
-    template <typename M>
-    static void clampBelowZero(M& value) {
-        if constexpr (isOptionalField<M>) {
-            if (value) clampBelowZero(*value);
-        } else {
-            static_assert(std::is_arithmetic_v<M>, "an amount is a number");
-            if (value <= M{}) value = M{};  // also -0, which would print "-0"
-        }
     }
 
     std::vector<Field> fields_;

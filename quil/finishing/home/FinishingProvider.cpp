@@ -9,7 +9,7 @@ const FieldTable<FinishingProvider>& FinishingProvider::fields() {
         .field("categoryName", &FinishingProvider::categoryName)
         .field("logoUrl", &FinishingProvider::logoUrl)
         .field("imageUrl", &FinishingProvider::imageUrl)
-        .amount("pricePerMeter", &FinishingProvider::pricePerMeter)
+        .field("pricePerMeter", &FinishingProvider::pricePerMeter)
         .field("rating", &FinishingProvider::rating)
         .field("isFavourite", &FinishingProvider::isFavourite)
         .field("id", &FinishingProvider::id)

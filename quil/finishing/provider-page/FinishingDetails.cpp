@@ -17,7 +17,7 @@ const FieldTable<FinishingDetails>& FinishingDetails::fields() {
         .field("images", &FinishingDetails::images)
         .field("contacts", &FinishingDetails::contacts)
         .field("branches", &FinishingDetails::branches)
-        .amount("pricePerMeter", &FinishingDetails::pricePerMeter)
+        .field("pricePerMeter", &FinishingDetails::pricePerMeter)
         .field("productType", &FinishingDetails::productType)
         .field("isFavourite", &FinishingDetails::isFavourite)
         .field("pricingType", &FinishingDetails::pricingType)

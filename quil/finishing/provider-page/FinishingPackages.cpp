@@ -9,7 +9,7 @@ const FieldTable<FinishingPackages>& FinishingPackages::fields() {
         .field("id", &FinishingPackages::id)
         .field("name", &FinishingPackages::name)
         .field("subtitle", &FinishingPackages::subtitle)
-        .amount("pricePerMeter", &FinishingPackages::pricePerMeter)
+        .field("pricePerMeter", &FinishingPackages::pricePerMeter)
         .field("pricingType", &FinishingPackages::pricingType);
     return table;
 }

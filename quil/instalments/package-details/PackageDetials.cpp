@@ -10,7 +10,7 @@ const FieldTable<PackageDetials>& PackageDetials::fields() {
         .field("id", &PackageDetials::id)
         .field("name", &PackageDetials::name)
         .field("subtitle", &PackageDetials::subtitle)
-        .amount("pricePerMeter", &PackageDetials::pricePerMeter)
+        .field("pricePerMeter", &PackageDetials::pricePerMeter)
         .field("pricingType", &PackageDetials::pricingType)
         .field("packageCategories", &PackageDetials::packageCategories);
     return table;

@@ -8,11 +8,11 @@ const FieldTable<InstallmentValuesType>& InstallmentValuesType::fields() {
     static const auto table = FieldTable<InstallmentValuesType>()
         .field("id", &InstallmentValuesType::id)
         .field("adminFeesEquation", &InstallmentValuesType::adminFeesEquation)
-        .amount("numberOfMonths", &InstallmentValuesType::numberOfMonths)
-        .amount("adminFeesMonths", &InstallmentValuesType::adminFeesMonths)
-        .amount("adminFeesMaxAmount", &InstallmentValuesType::adminFeesMaxAmount)
-        .amount("interestPerMonth", &InstallmentValuesType::interestPerMonth)
-        .amount("adminfeesPercentage", &InstallmentValuesType::adminfeesPercentage);
+        .field("numberOfMonths", &InstallmentValuesType::numberOfMonths)
+        .field("adminFeesMonths", &InstallmentValuesType::adminFeesMonths)
+        .field("adminFeesMaxAmount", &InstallmentValuesType::adminFeesMaxAmount)
+        .field("interestPerMonth", &InstallmentValuesType::interestPerMonth)
+        .field("adminfeesPercentage", &InstallmentValuesType::adminfeesPercentage);
     return table;
 }
 

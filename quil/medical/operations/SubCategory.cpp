@@ -10,7 +10,7 @@ const FieldTable<SubCategory>& SubCategory::fields() {
         .field("operationName", &SubCategory::operationName)
         .field("categoryName", &SubCategory::categoryName)
         .field("rate", &SubCategory::rate)
-        .amount("startFrom", &SubCategory::startFrom)
+        .field("startFrom", &SubCategory::startFrom)
         .field("details", &SubCategory::details)
         .field("isFavourite", &SubCategory::isFavourite)
         .field("owner", &SubCategory::owner);

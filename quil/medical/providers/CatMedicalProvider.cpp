@@ -6,14 +6,14 @@ namespace quil {
 
 const FieldTable<CatMedicalProvider>& CatMedicalProvider::fields() {
     static const auto table = FieldTable<CatMedicalProvider>()
-        .amount("startFrom", &CatMedicalProvider::startFrom)
+        .field("startFrom", &CatMedicalProvider::startFrom)
         .field("id", &CatMedicalProvider::id)
         .field("name", &CatMedicalProvider::name)
         .field("image", &CatMedicalProvider::image)
         .field("rate", &CatMedicalProvider::rate)
         .field("providerType", &CatMedicalProvider::providerType)
         .field("type", &CatMedicalProvider::type)
-        .amount("maxMonth", &CatMedicalProvider::maxMonth);
+        .field("maxMonth", &CatMedicalProvider::maxMonth);
     return table;
 }
 

@@ -12,7 +12,7 @@ const FieldTable<WeddingPackagesDetails>& WeddingPackagesDetails::fields() {
         .field("type", &WeddingPackagesDetails::type)
         .field("id", &WeddingPackagesDetails::id)
         .field("title", &WeddingPackagesDetails::title)
-        .amount("price", &WeddingPackagesDetails::price)
+        .field("price", &WeddingPackagesDetails::price)
         .field("images", &WeddingPackagesDetails::images);
     return table;
 }

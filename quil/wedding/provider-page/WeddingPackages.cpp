@@ -9,7 +9,7 @@ const FieldTable<WeddingPackages>& WeddingPackages::fields() {
         .field("id", &WeddingPackages::id)
         .field("title", &WeddingPackages::title)
         .field("subtitle", &WeddingPackages::subtitle)
-        .amount("price", &WeddingPackages::price);
+        .field("price", &WeddingPackages::price);
     return table;
 }
 

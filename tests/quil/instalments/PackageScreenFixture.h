@@ -3,9 +3,17 @@
 #include "ScreenFixture.h"
 
 #include "quil/core/localization/L102Language.h"
+#include "resources/FrameworkBundle.h"
+
+#include "platform/uikit/LayoutLoader.h"
+#include "platform/uikit/UILabel.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace quil {
@@ -28,5 +36,16 @@ protected:
 
     static void useLanguage(const std::string& language) { L102Language::setAppleLAnguageTo(language); }
 };
+
+// A cell made from its layout file, as a collection makes it.
+template <typename Cell>
+std::shared_ptr<Cell> loadCell() {
+    Cell::registerWithLoader();
+    auto cell = std::dynamic_pointer_cast<Cell>(LayoutLoader::load(Cell::nibName, frameworkBundle(), nullptr));
+    EXPECT_NE(cell, nullptr);
+    return cell;
+}
+
+inline std::optional<std::string> textOf(const std::weak_ptr<UILabel>& label) { return label.lock()->text(); }
 
 }  // namespace quil

@@ -6,12 +6,10 @@
 #include "quil/ui/ViewDesignable.h"
 #include "quil/wedding/provider-page/WeddingPackages.h"
 #include "quil/wedding/services-tab/WeddingServiceViewController.h"
-#include "resources/FrameworkBundle.h"
 
 #include "PackageScreenFixture.h"
 
 #include "platform/uikit/ActionTarget.h"
-#include "platform/uikit/LayoutLoader.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
 #include "platform/uikit/UIImage.h"
@@ -33,16 +31,6 @@ PackageItem finishingItem(const FinishingPackages& package) {
 PackageItem weddingItem(const WeddingPackages& package) {
     return WeddingServiceViewController::packageItemOf(package);
 }
-
-template <typename Cell>
-std::shared_ptr<Cell> loadCell() {
-    Cell::registerWithLoader();
-    auto cell = std::dynamic_pointer_cast<Cell>(LayoutLoader::load(Cell::nibName, frameworkBundle(), nullptr));
-    EXPECT_NE(cell, nullptr);
-    return cell;
-}
-
-std::optional<std::string> textOf(const std::weak_ptr<UILabel>& label) { return label.lock()->text(); }
 
 InstallmentValuesType twelveMonths() {
     return InstallmentValuesType{1, InstallmentEquation::equation1, 12, 12, 50000, 0.015, 0.05};

@@ -139,13 +139,13 @@ TEST_F(MedicalProviderListTests, APictureThatCannotLoadShowsTheAvatarOfItsType) 
     }
 }
 
-TEST_F(MedicalProviderListTests, ANegativeStartingPriceShowsAsZeroAndTheRestAsSent) {
+TEST_F(MedicalProviderListTests, ANegativeStartingPriceShowsAsSent) {
     server.scriptNextReply(providersPath, ScriptedReply::reply(200, R"({"status": true, "totalPages": 1, "data": [
         {"startFrom": -100000, "id": "a", "name": "Dr. Minus", "rate": 4},
         {"startFrom": 2500, "id": "b", "name": "Dr. Plus", "rate": 3}]})"));
     openLoaded();
     ASSERT_EQ(rows(), 2);
-    EXPECT_EQ(texts(0).price, "0EGP/Month");
+    EXPECT_EQ(texts(0).price, "-100,000EGP/Month");
     EXPECT_EQ(texts(0).name, "Dr. Minus");
     EXPECT_EQ(texts(0).rate, "4.0");
     EXPECT_EQ(texts(1).price, "2,500EGP/Month");
