@@ -74,6 +74,7 @@ bool isPseudoHeader(const std::string& name) {
 class SandboxServer::Impl {
 public:
     std::string dataDirectory = QUIL_SANDBOX_DATA_DIR;
+    std::size_t requestsPerConnection = defaultRequestsPerConnection;
     std::unique_ptr<LoopbackHTTPServer> server;
     std::thread listener;
     // The groups own the state their handlers use, so they live as long as the table.
@@ -110,6 +111,8 @@ SandboxServer::SandboxServer() : impl_(std::make_unique<Impl>()) {
 SandboxServer::~SandboxServer() { stop(); }
 
 void SandboxServer::setDataDirectory(std::string directory) { impl_->dataDirectory = std::move(directory); }
+
+void SandboxServer::setRequestsPerConnection(std::size_t count) { impl_->requestsPerConnection = count; }
 
 int SandboxServer::start(int port) {
     if (impl_->server) return impl_->port;
@@ -199,6 +202,7 @@ void SandboxServer::Impl::installHandlers() {
     server->Patch(".*", handler);
     server->Delete(".*", handler);
     server->set_keep_alive_timeout(2);
+    server->set_keep_alive_max_count(requestsPerConnection);
     server->set_tcp_nodelay(true);  // headers and body go out in separate writes
     server->new_task_queue = [] { return new ConnectionThreads(); };
 }
