@@ -106,7 +106,7 @@ double LoopbackBench::printMedianRatioTimed(const std::string& label, const std:
     const double candidateMedian = medianOf(candidateTimes);
     const double baselineMedian = medianOf(baselineTimes);
     const double ratio = baselineMedian > 0 ? candidateMedian / baselineMedian : 0.0;
-    std::printf("%s: median %.1f us vs %s %.1f us, ratio %.2f (%d samples each, each side first in half the pairs)\n", label.c_str(),
-                candidateMedian / 1000.0, baselineDoes.c_str(), baselineMedian / 1000.0, ratio, samples);
+    std::printf("%s: median %.1f us vs %s %.1f us, ratio %.2f (%d samples each, each side first in half the pairs)\n",
+                label.c_str(), candidateMedian / 1000.0, baselineDoes.c_str(), baselineMedian / 1000.0, ratio, samples);
     return ratio;
 }
