@@ -1,10 +1,11 @@
-// The car home from "tap Car" until every visible card's logo is set (popping it is not timed),
-// against what a host would write by hand: one libcurl multi handle kept for the process with at
-// most six connections to the host, kept alive between samples as the library's session keeps its
-// own, the categories reply parsed with nlohmann::json, then the same images fetched at once, each
-// body kept; then the peak number of live cells while scrolling through every page, which must
-// follow the viewport, not the number of categories; then how long the car home takes to show its
-// first page after 300 filters were opened and left while their server stalls.
+// A host's visit to the car home, from making the screen and pushing it until every visible card's
+// logo is set, then popping it, against what a host would write by hand: one libcurl multi handle
+// and its easy handles kept for the process, with at most six connections to the host kept open
+// between visits as the library's session keeps its own (the sandbox keeps a benchmark's
+// connections open), the categories reply parsed with nlohmann::json, then the same images fetched
+// at once, each body kept; then the peak number of live cells while scrolling through every page,
+// which must follow the viewport, not the number of categories; then how long the car home takes
+// to show its first page after 300 filters were opened and left while their server stalls.
 
 #include "bench/net/LoopbackBench.h"
 
@@ -34,6 +35,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,9 +62,7 @@ std::vector<std::shared_ptr<CarCategoryCollectionCell>> visibleCards(UITableView
     for (const auto& cell : table.visibleCells()) {
         auto row = std::dynamic_pointer_cast<CarServiceTVCell>(cell);
         if (!row) continue;
-        auto strip = row->subCatCollectionView.lock();
-        strip->layoutIfNeeded();
-        for (const auto& item : strip->visibleCells())
+        for (const auto& item : row->subCatCollectionView.lock()->visibleCells())
             if (auto card = std::dynamic_pointer_cast<CarCategoryCollectionCell>(item)) cards.push_back(card);
     }
     return cards;
@@ -76,61 +76,98 @@ bool everyLogoSet(UITableView& table) {
     });
 }
 
-// Pushes the car home and runs the loop until every visible card shows its logo: the timed part.
-// Named and kept out of line so that callgrind can count it alone
-// (--toggle-collect=*showCarHomeUntilLogos*).
-[[gnu::noinline]] void showCarHomeUntilLogos(Host& host, const std::shared_ptr<CarCategoryVC>& home) {
+// The benchmark's own check between turns of the loop, which a host does not make: the car home's
+// first page is shown with every visible card's logo. It keeps the time it took, which the visit
+// leaves out; out of line so that callgrind can leave it out too. It only reads: the window's
+// layout pass at the end of each turn has laid the table and its strips out.
+class LogosShown {
+public:
+    explicit LogosShown(const std::shared_ptr<CarCategoryVC>& home) : home_(home) {}
+
+    [[gnu::noinline]] bool operator()() {
+        const auto started = std::chrono::steady_clock::now();
+        const bool shown = home_->presenter->categoriesCount().has_value() && everyLogoSet(*home_->subCategoryTableView());
+        nanoseconds_ += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started).count();
+        return shown;
+    }
+
+    double nanoseconds() const { return nanoseconds_; }
+
+private:
+    std::shared_ptr<CarCategoryVC> home_;
+    double nanoseconds_ = 0;
+};
+
+bool showUntilLogos(Host& host, const std::shared_ptr<CarCategoryVC>& home, LogosShown& shown) {
     host.nav->pushViewController(home, false);
-    auto table = home->subCategoryTableView();
-    RunLoop::main().runUntil(
-        [&] {
-            table->layoutIfNeeded();
-            return home->presenter->categoriesCount().has_value() && everyLogoSet(*table);
-        },
-        std::chrono::seconds(20));
+    return RunLoop::main().runUntil(std::ref(shown), std::chrono::seconds(20));
 }
 
-// Opens the car home until its logos show, then pops it; returns the nanoseconds until the logos.
-double openCarHome(Host& host, std::vector<std::string>* logoPaths = nullptr) {
+// One visit as a host makes it: the car home made, pushed, shown until every visible card's logo is
+// set, popped and released. Returns its nanoseconds without the benchmark's checks. Out of line and
+// free of lambdas, so that callgrind's --toggle-collect='*::visitCarHome(*' matches it alone.
+[[gnu::noinline]] double visitCarHome(Host& host) {
+    const auto started = std::chrono::steady_clock::now();
+    double checks = 0;
+    {
+        auto home = std::make_shared<CarCategoryVC>();
+        LogosShown shown(home);
+        if (!showUntilLogos(host, home, shown)) std::abort();
+        host.nav->popViewController(false);
+        checks = shown.nanoseconds();
+    }
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started).count() - checks;
+}
+
+// A visit with the images fetched again, as the hand-written client fetches them each time.
+double visitWithImagesFetched(Host& host) {
     RemoteImageLoader::clearCache();
+    return visitCarHome(host);
+}
+
+// The logo paths of the first page's visible cards, from the presenter's categories.
+std::vector<std::string> visibleLogoPaths(Host& host) {
     auto home = std::make_shared<CarCategoryVC>();
-    const double nanoseconds = LoopbackBench::nanosecondsOf([&] { showCarHomeUntilLogos(host, home); });
-    auto table = home->subCategoryTableView();
-    if (logoPaths) {
-        // The logo paths of the visible cards, from the presenter's categories.
-        const auto& presenter = static_cast<quil::CarCategoryPresenter&>(*home->presenter);
-        for (const auto& cell : table->visibleCells()) {
-            auto row = std::dynamic_pointer_cast<CarServiceTVCell>(cell);
-            if (!row) continue;
-            auto strip = row->subCatCollectionView.lock();
-            const auto& providers = (*presenter.categories_)[static_cast<std::size_t>(strip->tag())].carServiceProviders;
-            for (const auto& item : strip->indexPathsForVisibleItems())
-                logoPaths->push_back(providers[static_cast<std::size_t>(item.item)].logoUrl.value_or(""));
-        }
+    LogosShown shown(home);
+    if (!showUntilLogos(host, home, shown)) std::abort();
+    const auto& presenter = static_cast<quil::CarCategoryPresenter&>(*home->presenter);
+    std::vector<std::string> paths;
+    for (const auto& cell : home->subCategoryTableView()->visibleCells()) {
+        auto row = std::dynamic_pointer_cast<CarServiceTVCell>(cell);
+        if (!row) continue;
+        auto strip = row->subCatCollectionView.lock();
+        const auto& providers = (*presenter.categories_)[static_cast<std::size_t>(strip->tag())].carServiceProviders;
+        for (const auto& item : strip->indexPathsForVisibleItems())
+            paths.push_back(providers[static_cast<std::size_t>(item.item)].logoUrl.value_or(""));
     }
     host.nav->popViewController(false);
-    return nanoseconds;
+    return paths;
 }
 
 // The hand-written client: one multi handle for the process, so its connections (at most six to
-// the host) stay open between car homes; the reply is parsed with nlohmann::json, then every
-// visible logo is fetched at once and each body kept.
+// the host) stay open between car homes, and its easy handles kept for the next requests; the
+// reply is parsed with nlohmann::json, then every visible logo is fetched at once and each body
+// kept.
 class HandWrittenClient {
 public:
     HandWrittenClient() : multi_(curl_multi_init()) {
         curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, HTTPSession::maximumConnectionsPerHost);
+        // curl keeps four idle connections per transfer in progress unless told otherwise, so it
+        // would close some of the six between the categories request and the images.
+        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, HTTPSession::maximumConnectionsPerHost);
         headers_ = curl_slist_append(headers_, "AppVersion: v3");
         headers_ = curl_slist_append(headers_, "Authorization: " QUIL_SDK_AUTHORIZATION_VALUE);
         headers_ = curl_slist_append(headers_, "SDK-Secret: " QUIL_SDK_SECRET_VALUE);
     }
     ~HandWrittenClient() {
+        for (CURL* easy : idle_) curl_easy_cleanup(easy);
         curl_slist_free_all(headers_);
         curl_multi_cleanup(multi_);
     }
     HandWrittenClient(const HandWrittenClient&) = delete;
     HandWrittenClient& operator=(const HandWrittenClient&) = delete;
 
-    // Named and kept out of line for callgrind, like showCarHomeUntilLogos.
+    // Out of line for callgrind (--toggle-collect='*::showCarHomeByHand(*'), like visitCarHome.
     [[gnu::noinline]] void showCarHomeByHand(const std::string& categoriesURL, const std::vector<std::string>& imageURLs) {
         std::string reply;
         add(categoriesURL, headers_, reply);
@@ -148,12 +185,19 @@ private:
         return size * count;
     }
 
+    CURL* easyHandle() {
+        if (idle_.empty()) return curl_easy_init();
+        CURL* easy = idle_.back();
+        idle_.pop_back();
+        return easy;
+    }
+
     void add(const std::string& url, curl_slist* headers, std::string& body) {
-        CURL* easy = curl_easy_init();
+        CURL* easy = easyHandle();
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &keep);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         curl_multi_add_handle(multi_, easy);
     }
 
@@ -166,12 +210,13 @@ private:
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
             curl_multi_remove_handle(multi_, message->easy_handle);
-            curl_easy_cleanup(message->easy_handle);
+            idle_.push_back(message->easy_handle);
         }
     }
 
     CURLM* multi_;
     curl_slist* headers_ = nullptr;
+    std::vector<CURL*> idle_;
 };
 
 std::size_t liveCells(UITableView& table) {
@@ -238,7 +283,7 @@ int runOneSide(Host& host, const std::string& side, int count, const std::string
                const std::vector<std::string>& imageURLs) {
     HandWrittenClient client;
     for (int i = 0; i < count; ++i) {
-        if (side == "library") openCarHome(host);
+        if (side == "library") visitWithImagesFetched(host);
         else client.showCarHomeByHand(categoriesURL, imageURLs);
     }
     std::printf("%d car homes through the %s\n", count, side == "library" ? "library" : "hand-written client");
@@ -254,10 +299,8 @@ int main(int argc, char** argv) {
     Console::setSink([](std::string_view) {});
     Host host;
 
-    std::vector<std::string> logos;
-    openCarHome(host, &logos);
     std::vector<std::string> imageURLs;
-    for (const auto& logo : logos) imageURLs.push_back(server.assetBaseURL() + logo);
+    for (const auto& logo : visibleLogoPaths(host)) imageURLs.push_back(server.assetBaseURL() + logo);
     const std::string categoriesURL = server.baseURL() + "/CarServices/CarServiceCategories?MainCategoryId=5&page=1&pageSize=10";
     std::printf("visible cards: %zu\n", imageURLs.size());
 
@@ -267,9 +310,10 @@ int main(int argc, char** argv) {
     HandWrittenClient client;
     client.showCarHomeByHand(categoriesURL, imageURLs);  // opens its connections, as the library's first home did
     LoopbackBench::printMedianRatioTimed(
-        "car home to visible logos (target <= 1.15)", [&] { return openCarHome(host); },
-        [&] { client.showCarHomeByHand(categoriesURL, imageURLs); }, 80,
-        "one kept libcurl multi handle (6 kept connections), nlohmann::json::parse, the same images");
+        "car home made, shown until its visible logos, popped (target <= 1.15)",
+        [&] { return visitWithImagesFetched(host); }, [&] { client.showCarHomeByHand(categoriesURL, imageURLs); }, 80,
+        "one kept libcurl multi handle and its kept easy handles (up to 6 connections, kept open), "
+        "nlohmann::json::parse, the same images");
     peakCellsScrollingAllPages(host);
     liveScreenAfterStalledScreens(host, server);
     return 0;

@@ -38,6 +38,8 @@ double LoopbackBench::nanosecondsOf(const std::function<void()>& work) {
 sandbox::SandboxServer& LoopbackBench::sandboxServer() {
     static sandbox::SandboxServer* server = [] {
         auto* started = new sandbox::SandboxServer();  // lives until the process ends
+        // Both sides keep their connections open, as against a server that lets them.
+        started->setRequestsPerConnection(1'000'000);
         started->start();
         return started;
     }();
@@ -95,14 +97,16 @@ double LoopbackBench::printMedianRatioTimed(const std::string& label, const std:
                                             const std::string& baselineDoes) {
     std::vector<double> candidateTimes;
     std::vector<double> baselineTimes;
+    // Each side goes first in every other pair, so neither always finds the caches the other left.
     for (int i = 0; i < samples; ++i) {
-        candidateTimes.push_back(timedCandidate());
+        if (i % 2 == 0) candidateTimes.push_back(timedCandidate());
         baselineTimes.push_back(nanosecondsOf(baseline));
+        if (i % 2 == 1) candidateTimes.push_back(timedCandidate());
     }
     const double candidateMedian = medianOf(candidateTimes);
     const double baselineMedian = medianOf(baselineTimes);
     const double ratio = baselineMedian > 0 ? candidateMedian / baselineMedian : 0.0;
-    std::printf("%s: median %.1f us vs %s %.1f us, ratio %.2f (%d samples each)\n", label.c_str(),
-                candidateMedian / 1000.0, baselineDoes.c_str(), baselineMedian / 1000.0, ratio, samples);
+    std::printf("%s: median %.1f us vs %s %.1f us, ratio %.2f (%d samples each, each side first in half the pairs)\n",
+                label.c_str(), candidateMedian / 1000.0, baselineDoes.c_str(), baselineMedian / 1000.0, ratio, samples);
     return ratio;
 }

@@ -14,7 +14,8 @@ using namespace quil_platform;
 // APICLient) and one through a plain libcurl easy handle, so benchmarks can report their ratio.
 class LoopbackBench {
 public:
-    // Started on first use, on a free loopback port, for the life of the process.
+    // Started on first use, on a free loopback port, for the life of the process; its connections
+    // stay open however many requests they carry.
     static sandbox::SandboxServer& sandboxServer();
     // GET of the main categories (about 1.5 KB) with the SDK credentials.
     static URLRequest smallReplyRequest();
@@ -27,8 +28,9 @@ public:
     };
     // One GET of the same URL and headers through a reused libcurl easy handle. Returns the status.
     static int plainCurlRoundTrip(const URLRequest& request, Body body = Body::kept);
-    // Median nanoseconds of `samples` calls of each, interleaved; prints one line with the ratio
-    // candidate / baseline, naming what the baseline does, and returns that ratio.
+    // Median nanoseconds of `samples` calls of each, interleaved, each side first in every other
+    // pair; prints one line with the ratio candidate / baseline, naming what the baseline does,
+    // and returns that ratio.
     static double printMedianRatio(const std::string& label, const std::function<void()>& candidate,
                                    const std::function<void()>& baseline, int samples = 1000,
                                    const std::string& baselineDoes = "plain libcurl");

@@ -1,12 +1,17 @@
 // A drop-down of tens of thousands of entries (a long branch list) opens and closes in time linear
 // in its entries: 50,000 within a second. The baseline is what a host would write by hand for the
 // same rows: one label per entry added to a plain view, then the view and its labels dropped.
+// Both sides run with glibc keeping the memory they free, as in a host's long-lived heap: left to
+// itself it hands the hand side's whole heap back to the system each round (nothing stays above
+// it), and the page faults of taking it back would be measured instead of the labels.
 
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIView.h"
 #include "platform/widgets/DropDown.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <map>
@@ -38,8 +43,32 @@ struct Screen {
     }
 };
 
+long minorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Page faults per round, shown beside the times so that a side taking its memory back from the
+// system shows.
+class PageFaultCounter {
+public:
+    explicit PageFaultCounter(benchmark::State& state) : state_(state) {}
+    ~PageFaultCounter() {
+        state_.counters["faults"] = benchmark::Counter(static_cast<double>(minorPageFaults() - before_),
+                                                       benchmark::Counter::kAvgIterations);
+    }
+    PageFaultCounter(const PageFaultCounter&) = delete;
+    PageFaultCounter& operator=(const PageFaultCounter&) = delete;
+
+private:
+    benchmark::State& state_;
+    long before_ = minorPageFaults();
+};
+
 void BM_DropDownOpenAndClose(benchmark::State& state) {
     Screen screen(static_cast<int>(state.range(0)));
+    PageFaultCounter faults(state);
     for (auto _ : state) {
         screen.dropDown->show();
         screen.dropDown->hide();
@@ -50,6 +79,7 @@ BENCHMARK(BM_DropDownOpenAndClose)->Arg(5000)->Arg(50000)->Unit(benchmark::kMill
 
 void BM_LabelsByHandBaseline(benchmark::State& state) {
     const auto items = entries(static_cast<int>(state.range(0)));
+    PageFaultCounter faults(state);
     for (auto _ : state) {
         auto list = std::make_shared<UIView>(CGRect(16, 144, 343, 44.0 * static_cast<double>(items.size())));
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -87,6 +117,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Freed memory stays with the process. Setting the trim threshold also fixes the threshold
+    // for serving large blocks by mmap, which glibc otherwise raises as they are freed; raised
+    // here too, so large blocks come from the heap as they do in a long-running host.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TimeKeepingReporter reporter;
@@ -100,7 +135,9 @@ int main(int argc, char** argv) {
     if (open50k >= 0 && open5k > 0)
         std::printf("50,000 / 5,000 entries: %.1f (linear: about 10)\n", open50k / open5k);
     if (open50k >= 0 && byHand > 0)
-        std::printf("against 50,000 labels a host adds to a plain view by hand and drops: %.2f\n", open50k / byHand);
+        std::printf("against 50,000 labels a host adds to a plain view by hand and drops, both with freed memory "
+                    "kept by the allocator: %.2f\n",
+                    open50k / byHand);
     benchmark::Shutdown();
     return 0;
 }

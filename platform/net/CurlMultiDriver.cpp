@@ -24,7 +24,10 @@ std::shared_ptr<CurlMultiDriver> CurlMultiDriver::forLoop(RunLoop& loop) {
 }
 
 CurlMultiDriver::CurlMultiDriver(RunLoop& loop) : loop_(loop), multi_(curl_multi_init()) {
-    if (multi_ != nullptr) curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, maximumConnectionsPerHost);
+    if (multi_ != nullptr) {
+        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, maximumConnectionsPerHost);
+        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, maximumKeptConnections);
+    }
     loop_.addSource(this);
 }
 

@@ -35,6 +35,10 @@ public:
     CurlMultiDriver& operator=(const CurlMultiDriver&) = delete;
 
     static constexpr long maximumConnectionsPerHost = 6;
+    // Open connections kept for later transfers: a full set for two hosts (the API's and the
+    // images'). Left to itself curl keeps four per transfer in progress, so the one request a
+    // screen starts with closed connections its burst of images then opened again.
+    static constexpr long maximumKeptConnections = 2 * maximumConnectionsPerHost;
 
     // Starts the transfer. `finished` runs inside perform() once it ends, or with
     // CURLE_OPERATION_TIMEDOUT once it has moved no byte for `stallTimeout` or `deadline` has

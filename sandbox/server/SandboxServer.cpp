@@ -74,6 +74,7 @@ bool isPseudoHeader(const std::string& name) {
 class SandboxServer::Impl {
 public:
     std::string dataDirectory = defaultDataDirectory();
+    std::size_t requestsPerConnection = defaultRequestsPerConnection;
     std::unique_ptr<LoopbackHTTPServer> server;
     std::thread listener;
     // The groups own the state their handlers use, so they live as long as the table.
@@ -112,6 +113,8 @@ SandboxServer::~SandboxServer() { stop(); }
 std::string SandboxServer::defaultDataDirectory() { return QUIL_SANDBOX_DATA_DIR; }
 
 void SandboxServer::setDataDirectory(std::string directory) { impl_->dataDirectory = std::move(directory); }
+
+void SandboxServer::setRequestsPerConnection(std::size_t count) { impl_->requestsPerConnection = count; }
 
 int SandboxServer::start(int port) {
     if (impl_->server) return impl_->port;
@@ -201,6 +204,7 @@ void SandboxServer::Impl::installHandlers() {
     server->Patch(".*", handler);
     server->Delete(".*", handler);
     server->set_keep_alive_timeout(2);
+    server->set_keep_alive_max_count(requestsPerConnection);
     server->set_tcp_nodelay(true);  // headers and body go out in separate writes
     server->new_task_queue = [] { return new ConnectionThreads(); };
 }

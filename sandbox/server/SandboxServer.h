@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ public:
     static std::string defaultDataDirectory();
     // Before start(): the sample data directory (default: defaultDataDirectory()).
     void setDataDirectory(std::string directory);
+    // Before start(): how many requests one connection serves before the server closes it. The
+    // default, 5, makes clients reconnect now and then, as a server that limits its connections
+    // does; a benchmark raises it so that the connections its clients keep stay open.
+    static constexpr std::size_t defaultRequestsPerConnection = 5;
+    void setRequestsPerConnection(std::size_t count);
     // Listens (port 0: a free port) and returns the port once connections are accepted.
     // Throws std::runtime_error when the port cannot be bound or the sample data cannot be read.
     int start(int port = 0);

@@ -1,3 +1,4 @@
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -162,6 +163,39 @@ TEST(SandboxServerLifecycleTest, StartFailsClearlyWithoutSampleData) {
     sandbox::SandboxServer server;
     server.setDataDirectory("/nonexistent/sandbox-data");
     EXPECT_THROW(server.start(), std::runtime_error);
+}
+
+// The connections one curl handle opens for `requests` asset requests in a row.
+long connectionsForRequests(const sandbox::SandboxServer& server, int requests) {
+    CURL* easy = curl_easy_init();
+    const std::string url = server.assetBaseURL() + "uploads/categories/health.png";
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, +[](char*, std::size_t size, std::size_t count, void*) {
+        return size * count;
+    });
+    long connections = 0;
+    for (int i = 0; i < requests; ++i) {
+        long opened = 0;
+        EXPECT_EQ(curl_easy_perform(easy), CURLE_OK) << "request " << i + 1;
+        curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &opened);
+        connections += opened;
+    }
+    curl_easy_cleanup(easy);
+    return connections;
+}
+
+TEST(SandboxServerLifecycleTest, AConnectionServesAsManyRequestsAsSetThenCloses) {
+    struct Case {
+        std::optional<std::size_t> requestsPerConnection;
+        long expectedConnections;  // for 12 requests in a row
+    };
+    for (const Case& c : {Case{std::nullopt, 3}, Case{1, 12}, Case{1000, 1}}) {
+        sandbox::SandboxServer server;
+        if (c.requestsPerConnection) server.setRequestsPerConnection(*c.requestsPerConnection);
+        server.start();
+        EXPECT_EQ(connectionsForRequests(server, 12), c.expectedConnections)
+            << c.requestsPerConnection.value_or(sandbox::SandboxServer::defaultRequestsPerConnection);
+    }
 }
 
 TEST(SandboxServerLifecycleTest, StopEndsDelayedRepliesAndFreesThePort) {

@@ -7,12 +7,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 
 #include "platform/net/ParameterEncoding.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/RedirectRule.h"
+#include "tests/platform/net/HostileServer.h"
 #include "tests/platform/net/LoopbackFixture.h"
 
 using namespace quil_platform;
@@ -92,6 +94,40 @@ TEST_F(HTTPSessionTest, ReusedTransfersCarryNothingOverFromTheRequestBefore) {
     EXPECT_EQ(requests[2].method, "GET");
     EXPECT_EQ(requests[2].body, "");
     EXPECT_EQ(requests[2].header("X-Trace"), std::nullopt);
+}
+
+// A screen's lone first request, then its burst of images: each burst finds the connections the
+// one before it opened still open, however few transfers ran in between.
+TEST_F(HTTPSessionTest, KeepsItsConnectionsOpenBetweenBursts) {
+    constexpr int burstSize = HTTPSession::maximumConnectionsPerHost;
+    std::atomic<int> imagesAsked{0};
+    HostileServer keepingAlive([&imagesAsked](HostileServer::Connection& connection) {
+        while (connection.readRequest()) {
+            // An image is answered once its whole burst has been asked, so the burst needs a
+            // connection for each of its requests.
+            if (connection.request().starts_with("GET /image")) {
+                const int burstEnd = (imagesAsked++ / burstSize + 1) * burstSize;
+                while (imagesAsked < burstEnd && connection.pause(1ms)) {
+                }
+            }
+            if (!connection.send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}")) return;
+        }
+    });
+    const auto burst = [&] {
+        int answered = 0;
+        for (int i = 0; i < burstSize; ++i)
+            session().dataTask(URLRequest(*URL::parse(keepingAlive.url("/image"))), [&answered](DataResponse response) {
+                if (response.statusCode == 200) ++answered;
+            });
+        return RunLoop::main().runUntil([&] { return answered == burstSize; }, 10s);
+    };
+    ASSERT_TRUE(burst());
+    EXPECT_EQ(keepingAlive.connectionsAccepted(), burstSize);
+    for (int visit = 0; visit < 3; ++visit) {
+        EXPECT_EQ(send(URLRequest(*URL::parse(keepingAlive.url("/categories")))).statusCode, 200);
+        ASSERT_TRUE(burst());
+    }
+    EXPECT_EQ(keepingAlive.connectionsAccepted(), burstSize);
 }
 
 TEST_F(HTTPSessionTest, CompletionRunsLaterOnTheLoopExactlyOnce) {
