@@ -6,7 +6,7 @@ namespace quil {
 
 void AllMedicalProvidersInteractor::getAllMedicalProviders(int catId, int currentPage) {
     const Parameters params{{"categoryId", catId}, {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
-    client.executeQuery<CatMedicalProviderModel>(
+    client().executeQuery<CatMedicalProviderModel>(
         params, APIRouter::SearchMedicalProviderListAutoComplete(), weak_from_this(),
         toOutput<CatMedicalProviderModel>(&AllMedicalProvidersInteractorOutputProtocol::allMedicalProviders));
 }
