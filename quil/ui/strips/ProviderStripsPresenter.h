@@ -37,7 +37,7 @@ concept ProviderStripsDescription = requires(typename D::Interactor& interactor,
     { D::idOf(category) } -> std::convertible_to<std::int64_t>;
     { D::nameOf(category) } -> std::convertible_to<std::string>;
     { D::fillCategory(categoryCell, std::string()) };
-    // Fills a card; no provider (a position outside the list) shows empty texts.
+    // Fills a card; no provider (a position outside the list) shows the vertical's texts for none.
     { D::fillProvider(providerCell, &provider) };
     { D::openProvider(router, provider) };
 };
