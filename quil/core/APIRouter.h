@@ -20,7 +20,8 @@ namespace quil {
 // every other case's query or form parameters are the caller's, given to APICLient::executeQuery.
 class APIRouter {
 public:
-    // Path "Categories/getSubCategoryOperations/" + params["id"]; query "page", "pageSize".
+    // Path "Categories/getSubCategoryOperations/" + params["id"]; query "page", "pageSize". In
+    // both medical cases a key missing from `params` is sent as 0, and no other key is sent.
     static APIRouter getSubCategoriesList(Parameters params);
     // Query "categoryId", "page", "pageSize".
     static APIRouter SearchMedicalProviderListAutoComplete(Parameters params);
