@@ -39,7 +39,7 @@ std::optional<std::vector<quil::CatMedicalProvider>> fetchFirstMedicalPage(std::
                                   {"pageSize", 10}};
     quil::APICLient client;
     client.executeQuery<quil::CatMedicalProviderModel>(
-        params, quil::APIRouter::SearchMedicalProviderListAutoComplete(), std::weak_ptr<MedicalPageFetch>(fetch),
+        {}, quil::APIRouter::SearchMedicalProviderListAutoComplete(params), std::weak_ptr<MedicalPageFetch>(fetch),
         [weak = std::weak_ptr<MedicalPageFetch>(fetch)](quil::Result<quil::CatMedicalProviderModel> result) {
             const auto state = weak.lock();
             if (!state) return;

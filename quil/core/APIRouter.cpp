@@ -3,16 +3,20 @@
 #include "quil/core/APIConstants.h"
 
 #include "BuildSettings.h"
+#include "platform/net/ParameterEncoding.h"
 #include "platform/net/URL.h"
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
 namespace quil {
 
-APIRouter APIRouter::getSubCategoriesList(std::string id) { return APIRouter(Case::getSubCategoriesList, std::move(id)); }
-APIRouter APIRouter::SearchMedicalProviderListAutoComplete() {
-    return APIRouter(Case::SearchMedicalProviderListAutoComplete);
+APIRouter APIRouter::getSubCategoriesList(Parameters params) {
+    return APIRouter(Case::getSubCategoriesList, {}, std::move(params));
+}
+APIRouter APIRouter::SearchMedicalProviderListAutoComplete(Parameters params) {
+    return APIRouter(Case::SearchMedicalProviderListAutoComplete, {}, std::move(params));
 }
 APIRouter APIRouter::getCarDetails(std::string id) { return APIRouter(Case::getCarDetails, std::move(id)); }
 APIRouter APIRouter::getFinishingDetails(std::string id) { return APIRouter(Case::getFinishingDetails, std::move(id)); }
@@ -69,7 +73,7 @@ std::string APIRouter::pathPrefix() const {
 
 std::string APIRouter::pathSegment() const {
     switch (case_) {
-        case Case::getSubCategoriesList:
+        case Case::getSubCategoriesList: return URL::percentEncodePathSegment(paramOrZero("id").description());
         case Case::getCarDetails:
         case Case::getFinishingDetails:
         case Case::getFinishingPackageDetails: return URL::percentEncodePathSegment(id_);
@@ -95,6 +99,24 @@ HTTPHeaders APIRouter::header() const {
     return headers;
 }
 
+ParameterValue APIRouter::paramOrZero(const std::string& key) const {
+    const auto found = params_.find(key);
+    return found == params_.end() ? ParameterValue(0) : found->second;
+}
+
+std::optional<Parameters> APIRouter::parameters() const {
+    auto valuesOf = [this](std::initializer_list<const char*> keys) {
+        Parameters values;
+        for (const char* key : keys) values.emplace(key, paramOrZero(key));
+        return values;
+    };
+    switch (case_) {
+        case Case::getSubCategoriesList: return valuesOf({"page", "pageSize"});
+        case Case::SearchMedicalProviderListAutoComplete: return valuesOf({"categoryId", "page", "pageSize"});
+        default: return std::nullopt;
+    }
+}
+
 Result<URLRequest> APIRouter::asURLRequest() const {
     const std::optional<URL>& base = APIConstants::parsedBaseURL();
     if (!base) return Result<URLRequest>::failure(CustomError{"URL is not valid: " + APIConstants::baseURL(), 0});
@@ -104,6 +126,7 @@ Result<URLRequest> APIRouter::asURLRequest() const {
     request.timeoutInterval = timeoutInterval;
     request.method = method();
     request.setAllHTTPHeaderFields(header());
+    if (const std::optional<Parameters> own = parameters()) ParameterEncoding::encodeQueryString(request, *own);
     return Result<URLRequest>::success(std::move(request));
 }
 

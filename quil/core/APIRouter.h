@@ -5,23 +5,26 @@
 
 #include "platform/net/HTTPHeaders.h"
 #include "platform/net/HTTPMethod.h"
+#include "platform/net/ParameterValue.h"
 #include "platform/net/URLRequest.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace quil {
 
 // Every endpoint of the SDK server; a case turns into a ready request: URL below
-// APIConstants::baseURL(), method, header set and a 60 s time-out. A case carries only what its
-// path needs (an id); the query or form parameters are the caller's, given to
-// APICLient::executeQuery.
+// APIConstants::baseURL(), method, header set, its own query and a 60 s time-out. The two medical
+// lists carry a dictionary from which the case takes its query (and the operations list its id);
+// every other case's query or form parameters are the caller's, given to APICLient::executeQuery.
 class APIRouter {
 public:
-    // Path "Categories/getSubCategoryOperations/<id>"; the caller sends "page" and "pageSize".
-    static APIRouter getSubCategoriesList(std::string id);
-    // The caller sends "categoryId", "page" and "pageSize".
-    static APIRouter SearchMedicalProviderListAutoComplete();
+    // Path "Categories/getSubCategoryOperations/" + params["id"]; query "page", "pageSize". In
+    // both medical cases a key missing from `params` is sent as 0, and no other key is sent.
+    static APIRouter getSubCategoriesList(Parameters params);
+    // Query "categoryId", "page", "pageSize".
+    static APIRouter SearchMedicalProviderListAutoComplete(Parameters params);
     static APIRouter getCarDetails(std::string id);
     static APIRouter getFinishingDetails(std::string id);
     static APIRouter getFinishingPackageDetails(std::string id);
@@ -61,16 +64,22 @@ private:
         getWeddingPackageDetails,
     };
 
-    explicit APIRouter(Case which, std::string id = {}) : case_(which), id_(std::move(id)) {}
+    explicit APIRouter(Case which, std::string id = {}, Parameters params = {})
+        : case_(which), id_(std::move(id)), params_(std::move(params)) {}
 
     // The fixed part of the path and the encoded id segment that follows it (may be empty).
     std::string pathPrefix() const;
     std::string pathSegment() const;
     HTTPMethod method() const;
     HTTPHeaders header() const;
+    // The case's own query: each key it names, with the dictionary's value or 0 when missing.
+    std::optional<Parameters> parameters() const;
+    // The dictionary's value under `key` or 0, as the path or query needs it.
+    ParameterValue paramOrZero(const std::string& key) const;
 
     Case case_;
     std::string id_;
+    Parameters params_;
 };
 
 }  // namespace quil

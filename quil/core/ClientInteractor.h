@@ -15,10 +15,11 @@ namespace quil {
 template <typename Self, typename Protocol, typename Client = APICLient>
 class ClientInteractor : public ModuleInteractor<Self, Protocol> {
 public:
-    explicit ClientInteractor(Client client = newClient()) : client(std::move(client)) {}
+    explicit ClientInteractor(Client client = newClient()) : client_(std::move(client)) {}
 
-    // Kept for every request of the module.
-    Client client;
+protected:
+    // The module's requests go through it; no one outside the interactor sends on it.
+    Client& client() { return client_; }
 
 private:
     static Client newClient() {
@@ -28,6 +29,8 @@ private:
             return Client();
         }
     }
+
+    Client client_;
 };
 
 }  // namespace quil

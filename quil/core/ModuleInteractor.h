@@ -25,8 +25,8 @@ struct InteractorOutputOf<void (Protocol::*)(const Pointer<Given>&)> {
 // dropping a reply that finds the interactor or its output gone. `Self` is the interactor,
 // `Protocol` its interactor protocol, whose `viewDidLoad` names the output.
 //
-//   client.executeQuery<CarDetailsModel>({}, APIRouter::getCarDetails(id), weak_from_this(),
-//                                        toOutput<CarDetailsModel>(&CarDetailsInteractorOutputProtocol::carDetails));
+//   client().executeQuery<CarDetailsModel>({}, APIRouter::getCarDetails(id), weak_from_this(),
+//                                          toOutput<CarDetailsModel>(&CarDetailsInteractorOutputProtocol::carDetails));
 template <typename Self, typename Protocol>
 class ModuleInteractor : public Protocol, public std::enable_shared_from_this<Self> {
     using OutputOf = detail::InteractorOutputOf<decltype(&Protocol::viewDidLoad)>;

@@ -10,7 +10,7 @@ namespace quil {
 void CarCategoryInteractor::getCarCategories(int currentPage, int catId) {
     const Parameters params{
         {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}, {"MainCategoryId", catId}};
-    client->executeQuery<CarProviderModel>(
+    client()->executeQuery<CarProviderModel>(
         params, APIRouter::getCarServiceCategories(), weak_from_this(),
         toOutput<CarProviderModel>(&CarCategoryInteractorOutputProtocol::categories));
 }

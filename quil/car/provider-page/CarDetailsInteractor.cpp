@@ -3,8 +3,8 @@
 namespace quil {
 
 void CarDetailsInteractor::getCarDetails(const std::string& id) {
-    client.executeQuery<CarDetailsModel>({}, APIRouter::getCarDetails(id), weak_from_this(),
-                                         toOutput<CarDetailsModel>(&CarDetailsInteractorOutputProtocol::carDetails));
+    client().executeQuery<CarDetailsModel>({}, APIRouter::getCarDetails(id), weak_from_this(),
+                                           toOutput<CarDetailsModel>(&CarDetailsInteractorOutputProtocol::carDetails));
 }
 
 }  // namespace quil

@@ -9,7 +9,7 @@ namespace quil {
 
 void FinishingCategoryInteractor::getFinishingCategories(int currentPage) {
     const Parameters params{{"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
-    client->executeQuery<FinishingCategoriesModel>(
+    client()->executeQuery<FinishingCategoriesModel>(
         params, APIRouter::getFinishingCategories(), weak_from_this(),
         toOutput<FinishingCategoriesModel>(&FinishingCategoryInteractorOutputProtocol::categories));
 }

@@ -3,7 +3,7 @@
 namespace quil {
 
 void FinishingDetailsInteractor::getFinishingDetails(const std::string& id) {
-    client.executeQuery<FinishingDetailsModel>(
+    client().executeQuery<FinishingDetailsModel>(
         {}, APIRouter::getFinishingDetails(id), weak_from_this(),
         toOutput<FinishingDetailsModel>(&FinishingDetailsInteractorOutputProtocol::finishingDetails));
 }

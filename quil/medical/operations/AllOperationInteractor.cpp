@@ -4,14 +4,12 @@
 #include "quil/medical/operations/AllOperationInteractorOutputProtocol.h"
 #include "quil/ui/paging/PagingState.h"
 
-#include <string>
-
 namespace quil {
 
 void AllOperationInteractor::getAllOperations(int catId, int currentPage) {
-    const Parameters params{{"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
+    const Parameters params{{"page", currentPage}, {"pageSize", PagingState::defaultPageSize}, {"id", catId}};
     APICLient().executeQuery<medical::SubCategoryModel>(
-        params, APIRouter::getSubCategoriesList(std::to_string(catId)), weak_from_this(),
+        {}, APIRouter::getSubCategoriesList(params), weak_from_this(),
         toOutput<medical::SubCategoryModel>(&AllOperationInteractorOutputProtocol::services));
 }
 

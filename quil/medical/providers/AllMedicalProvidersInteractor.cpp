@@ -6,8 +6,8 @@ namespace quil {
 
 void AllMedicalProvidersInteractor::getAllMedicalProviders(int catId, int currentPage) {
     const Parameters params{{"categoryId", catId}, {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}};
-    client.executeQuery<CatMedicalProviderModel>(
-        params, APIRouter::SearchMedicalProviderListAutoComplete(), weak_from_this(),
+    client().executeQuery<CatMedicalProviderModel>(
+        {}, APIRouter::SearchMedicalProviderListAutoComplete(params), weak_from_this(),
         toOutput<CatMedicalProviderModel>(&AllMedicalProvidersInteractorOutputProtocol::allMedicalProviders));
 }
 

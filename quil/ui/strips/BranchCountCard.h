@@ -6,14 +6,15 @@ namespace quil {
 
 // The card of a home whose providers show their branch count (car, wedding): name, logo, rating
 // and branches, whole numbers as plain integers. No provider (a position outside the list) shows
-// empty texts.
+// an empty name and logo, and `noProviderNumber` as its rating and branches: each vertical says
+// which.
 template <typename Cell, typename Provider>
-void fillBranchCountCard(Cell& cell, const Provider* provider) {
+void fillBranchCountCard(Cell& cell, const Provider* provider, const std::string& noProviderNumber) {
     if (!provider) {
         cell.setProviderName("");
         cell.setImage("");
-        cell.setRate("");
-        cell.setnoOfBranches("");
+        cell.setRate(noProviderNumber);
+        cell.setnoOfBranches(noProviderNumber);
         return;
     }
     cell.setProviderName(provider->name.value_or(""));

@@ -37,7 +37,7 @@ concept ProviderStripsDescription = requires(typename D::Interactor& interactor,
     { D::idOf(category) } -> std::convertible_to<std::int64_t>;
     { D::nameOf(category) } -> std::convertible_to<std::string>;
     { D::fillCategory(categoryCell, std::string()) };
-    // Fills a card; no provider (a position outside the list) shows empty texts.
+    // Fills a card; no provider (a position outside the list) shows the vertical's texts for none.
     { D::fillProvider(providerCell, &provider) };
     { D::openProvider(router, provider) };
 };
@@ -113,14 +113,17 @@ public:
         if (const Provider* provider = providerAt(for_, at)) D::openProvider(*router_, *provider);
     }
 
-    // A list without its category would never load, so a row past the list opens none.
+    // Before any list arrives the provider list opens without a category, as every home's view-all
+    // does then; once a list is held, a row past it opens none.
     void viewAllPressed(int for_) override {
-        const Category* category = categoryAt(for_);
-        if (!category) return;
         typename D::ListArguments arguments;
         arguments.from = FromPage::ViewAll;
-        arguments.catId = D::idOf(*category);
-        arguments.catName = std::string(D::nameOf(*category));
+        if (categories_) {
+            const Category* category = categoryAt(for_);
+            if (!category) return;
+            arguments.catId = D::idOf(*category);
+            arguments.catName = std::string(D::nameOf(*category));
+        }
         router_->navigateToProvierList(arguments);
     }
 

@@ -10,7 +10,7 @@ namespace quil {
 void WeddingCategoryInteractor::getWeddingCategories(int currentPage, int catId) {
     const Parameters params{
         {"page", currentPage}, {"pageSize", PagingState::defaultPageSize}, {"MainCategoryId", catId}};
-    client->executeQuery<WeddingProviderModel>(
+    client()->executeQuery<WeddingProviderModel>(
         params, APIRouter::getWeddingServiceCategories(), weak_from_this(),
         toOutput<WeddingProviderModel>(&WeddingCategoryInteractorOutputProtocol::categories));
 }

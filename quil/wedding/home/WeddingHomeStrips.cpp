@@ -9,8 +9,9 @@ void WeddingHomeStrips::askForPage(Interactor& interactor, int page) {
     interactor.getWeddingCategories(page, weddingMainCategoryId);
 }
 
+// A card without a provider reads as a provider with no rating and no branches: "0" for both.
 void WeddingHomeStrips::fillProvider(ProviderCell& cell, const Provider* provider) {
-    fillBranchCountCard(cell, provider);
+    fillBranchCountCard(cell, provider, "0");
 }
 
 void WeddingHomeStrips::openProvider(Router& router, const Provider& provider) {

@@ -15,9 +15,9 @@
 namespace quil {
 
 // The wedding home as the shared home presenter (ProviderStripsPresenter) sees it: categories with
-// their featured providers, cards with their branch count. A category without a provider list,
-// and a row past the list, keep their placeholder cards; a card opens its provider within the
-// provider's own category.
+// their featured providers, cards with their branch count ("0" rating and branches for a card
+// without a provider). A category without a provider list, and a row past the list, keep their
+// placeholder cards; a card opens its provider within the provider's own category.
 struct WeddingHomeStrips : ProviderStripsModule<WeddingProvidersList, WeddingProvider, WeddingProviderModel,
                                                 WeddingProvidersListArguments, WeddingCategoryViewProtocol,
                                                 WeddingCategoryRouterProtocol, WeddingCategoryInteractorProtocol,

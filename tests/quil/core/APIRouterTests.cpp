@@ -42,8 +42,17 @@ struct RouterCase {
 
 TEST_F(APIRouterTests, EveryEndpointGivesItsMethodURLHeadersAndTimeOut) {
     const std::vector<RouterCase> cases{
-        {APIRouter::getSubCategoriesList("7"), HTTPMethod::GET, "Categories/getSubCategoryOperations/7", &commonSet},
-        {APIRouter::SearchMedicalProviderListAutoComplete(), HTTPMethod::GET, "Categories/getProvidersv2", &commonSet},
+        // The medical lists' own query: each key the case names, 0 for a missing one, no other key.
+        {APIRouter::getSubCategoriesList({{"id", 7}, {"page", 1}, {"pageSize", 10}}), HTTPMethod::GET,
+         "Categories/getSubCategoryOperations/7?page=1&pageSize=10", &commonSet},
+        {APIRouter::getSubCategoriesList({}), HTTPMethod::GET, "Categories/getSubCategoryOperations/0?page=0&pageSize=0",
+         &commonSet},
+        {APIRouter::getSubCategoriesList({{"id", "12"}, {"pageSize", 10}, {"q", "x"}}), HTTPMethod::GET,
+         "Categories/getSubCategoryOperations/12?page=0&pageSize=10", &commonSet},
+        {APIRouter::SearchMedicalProviderListAutoComplete({}), HTTPMethod::GET,
+         "Categories/getProvidersv2?categoryId=0&page=0&pageSize=0", &commonSet},
+        {APIRouter::SearchMedicalProviderListAutoComplete({{"categoryId", 3}, {"page", 2}, {"pageSize", 10}, {"q", "x"}}),
+         HTTPMethod::GET, "Categories/getProvidersv2?categoryId=3&page=2&pageSize=10", &commonSet},
         {APIRouter::getCarDetails("42"), HTTPMethod::GET, "CarServices/details/42", &commonSet},
         {APIRouter::getFinishingDetails("9"), HTTPMethod::GET, "Finishing/details/9", &commonSet},
         {APIRouter::getFinishingPackageDetails("5"), HTTPMethod::GET, "Finishing/PackageDetails/5", &commonSet},
@@ -82,7 +91,8 @@ TEST_F(APIRouterTests, PathsAreTheTableTextsWithIdsAsOneSegment) {
     EXPECT_EQ(APIRouter::SDKAuth().path(), "/SDKAuth/auth");
     EXPECT_EQ(APIRouter::carServices().path(), "CarServices");
     EXPECT_EQ(APIRouter::getCarDetails("42").path(), "CarServices/details/42");
-    EXPECT_EQ(APIRouter::getSubCategoriesList("7").path(), "Categories/getSubCategoryOperations/7");
+    EXPECT_EQ(APIRouter::getSubCategoriesList({{"id", 7}, {"page", 1}}).path(), "Categories/getSubCategoryOperations/7");
+    EXPECT_EQ(APIRouter::getSubCategoriesList({{"page", 1}}).path(), "Categories/getSubCategoryOperations/0");
     EXPECT_EQ(APIRouter::getCarDetails("a/b?c#d e").path(), "CarServices/details/a%2Fb%3Fc%23d%20e");
 }
 
@@ -93,7 +103,8 @@ TEST_F(APIRouterTests, AnIdCannotChangeTheTarget) {
         {APIRouter::getCarDetails(hostile), "CarServices/details/" + encoded},
         {APIRouter::getFinishingDetails(hostile), "Finishing/details/" + encoded},
         {APIRouter::getFinishingPackageDetails(hostile), "Finishing/PackageDetails/" + encoded},
-        {APIRouter::getSubCategoriesList(hostile), "Categories/getSubCategoryOperations/" + encoded},
+        {APIRouter::getSubCategoriesList({{"id", hostile}}),
+         "Categories/getSubCategoryOperations/" + encoded + "?page=0&pageSize=0"},
     };
     for (const auto& [router, url] : cases) {
         URLRequest built = request(router);

@@ -3,6 +3,7 @@
 #include "quil/finishing/home/FinishingCollectionCell.h"
 #include "quil/finishing/home/FinishingTVCell.h"
 #include "quil/finishing/provider-list/FinishingProviderListVC.h"
+#include "quil/finishing/provider-list/FinishingProvidersPresenter.h"
 #include "quil/finishing/provider-page/FinishingDetailsViewController.h"
 
 #include "FinishingScreenFixture.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,16 @@ TEST_F(FinishingHomeTests, ViewAllAndSearchOpenTheListWithTheirParametersAndTitl
 
     field->simulateReturnKey();
     EXPECT_EQ(nav->topViewController(), vc) << "an empty field searches nothing";
+}
+
+TEST_F(FinishingHomeTests, ViewAllBeforeAnyReplyOpensTheListWithoutACategory) {
+    open();
+    presenter().viewAllPressed(0);
+    auto list = top<FinishingProviderListVC>();
+    ASSERT_NE(list, nullptr);
+    const auto& opened = static_cast<FinishingProvidersPresenter&>(*list->presenter).openedWith;
+    EXPECT_EQ(opened, (FinishingProvidersListArguments{std::nullopt, std::nullopt, FromPage::ViewAll, std::nullopt}));
+    EXPECT_FALSE(loaded()) << "pressed before the first page arrived";
 }
 
 TEST_F(FinishingHomeTests, AnEmptyFirstPageLeavesNoPlaceholderRows) {

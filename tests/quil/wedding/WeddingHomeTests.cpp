@@ -171,7 +171,8 @@ TEST_F(WeddingHomeTests, PositionsOutsideTheListsMeanNothing) {
     for (const Case c : {Case{-1, 0}, Case{99, 0}, Case{0, 7}, Case{0, -1}, Case{9, 0}}) {
         RecordingCard cell;
         presenter().configureCarProviderCell(cell, c.row, c.item);
-        EXPECT_EQ(cell.texts, (CardTexts{"", "", ""})) << c.row << "," << c.item;
+        EXPECT_EQ(cell.texts, (CardTexts{"", "0", "0"}))
+            << c.row << "," << c.item << ": no provider reads as no rating and no branches";
         EXPECT_EQ(cell.image, "");
         presenter().didItemSelected(c.row, c.item);
     }

@@ -180,6 +180,16 @@ TEST_F(ProviderStripsPresenterTests, PositionsOutsideTheListsCountFillAndOpenNot
                                                        "list Search -1 - roses"}));
 }
 
+TEST_F(ProviderStripsPresenterTests, BeforeAnyListViewAllOpensTheListWithoutACategory) {
+    presenter->viewAllPressed(0);
+    presenter->categories(Result<GardenPage>::failure(CustomError("first", 500)));
+    presenter->viewAllPressed(4);  // a failed first page brings no list either
+    presenter->categories(Result<GardenPage>::success(page(1, 0, 1)));
+    presenter->viewAllPressed(4);
+
+    EXPECT_EQ(router->opened, (std::vector<std::string>{"list ViewAll -1 - -", "list ViewAll -1 - -"}));
+}
+
 TEST_F(ProviderStripsPresenterTests, AFailedPageShowsItsErrorAndAFurtherOneIsAskedAgain) {
     presenter->categories(Result<GardenPage>::failure(CustomError("first", 500)));
     EXPECT_EQ(presenter->categoriesCount(), std::nullopt);
