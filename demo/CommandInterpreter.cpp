@@ -7,6 +7,7 @@
 #include "demo/IndirectTaps.h"
 #include "demo/SuggestionTaps.h"
 #include "platform/foundation/Console.h"
+#include "platform/foundation/TextUtilities.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
@@ -103,6 +104,12 @@ std::shared_ptr<UIRefreshControl> refreshControlOf(const UIScrollView& scrollVie
     return nullptr;
 }
 
+std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : separator) + part;
+    return text;
+}
+
 // Commands that act on the screen; the others (help, expect, quit) leave it as printed.
 bool changesScreen(const std::string& command) { return command != "help" && command != "expect"; }
 
@@ -193,23 +200,42 @@ CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line)
 CommandInterpreter::Outcome CommandInterpreter::tap(const std::string& argument) {
     if (argument.empty()) return failure("tap what? give a number or a text");
     if (argument.front() == '@') return tapNamed(argument);
-    const ScreenElement* element = nullptr;
     if (auto number = wholeNumber(argument)) {
-        element = screen_.element(*number);
-        if (element == nullptr) return failure("there is no element " + argument + " on the screen");
-    } else {
-        const auto found = screen_.elementsShowing(argument);
-        if (found.empty()) return failure("nothing on the screen shows \"" + argument + "\"");
-        if (found.size() > 1) {
-            std::string list;
-            for (const auto* each : found)
-                list += (list.empty() ? "" : "; ") + std::to_string(screen_.numberOf(*each)) + ". " + describe(*each);
-            return failure("\"" + argument + "\" is part of several elements (" + list +
-                           "): tap one by its number or its whole text");
-        }
-        element = found.front();
+        if (const auto* element = screen_.element(*number)) return tapElement(*element);
+        return failure("there is no element " + argument + " on the screen" + numberHint(argument));
     }
-    return tapElement(*element);
+    const auto found = screen_.elementsShowing(argument);
+    if (found.empty()) return failure("nothing on the screen shows \"" + argument + "\"" + segmentHint(argument));
+    if (found.size() == 1) return tapElement(*found.front());
+    if (ScreenSnapshot::showsExactly(*found.front(), argument))
+        return failure("several elements show \"" + argument + "\" (" + listed(found) + "): tap one by its number");
+    return failure("\"" + argument + "\" is part of several elements (" + listed(found) +
+                   "): tap one by its number or its whole text");
+}
+
+std::string CommandInterpreter::listed(const std::vector<const ScreenElement*>& elements) const {
+    std::vector<std::string> lines;
+    for (const auto* each : elements) lines.push_back(std::to_string(screen_.numberOf(*each)) + ". " + describe(*each));
+    return joined(lines, "; ");
+}
+
+std::string CommandInterpreter::numberHint(const std::string& digits) const {
+    const auto found = screen_.elementsShowing(digits);
+    if (found.empty()) return "";
+    return "; a text of digits is taken as a number: tap what shows \"" + digits + "\" by its number (" +
+           listed(found) + ")";
+}
+
+std::string CommandInterpreter::segmentHint(const std::string& text) const {
+    const std::string wanted = TextUtilities::asciiLowercased(text);
+    for (const auto& element : screen_.elements) {
+        auto control = std::dynamic_pointer_cast<UISegmentedControl>(element.view.lock());
+        if (element.kind != ScreenElement::Kind::segments || !control) continue;
+        for (int i = 0; i < control->numberOfSegments(); ++i)
+            if (TextUtilities::asciiLowercased(control->titleForSegment(i).value_or("")) == wanted)
+                return "; it is a segment: choose it with segment " + std::to_string(i + 1);
+    }
+    return "";
 }
 
 CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& element) {

@@ -54,6 +54,12 @@ private:
     Outcome tapNamed(const std::string& argument);
     static Outcome tapView(UIView& view, const std::string& name);
     Outcome tapElement(const ScreenElement& element);
+    // "N. [kind] text" of each, joined by "; ".
+    std::string listed(const std::vector<const ScreenElement*>& elements) const;
+    // How to tap what shows `digits`, which `tap` takes for a number; empty when nothing shows them.
+    std::string numberHint(const std::string& digits) const;
+    // How to choose the segment titled `text`, which takes no tap; empty when no segment is.
+    std::string segmentHint(const std::string& text) const;
     // The text field being edited, else the first one on the printed screen.
     std::shared_ptr<UITextField> focusedOrFirstField() const;
     // Acts on that field as a person typing would; fails when there is none or it takes no input.

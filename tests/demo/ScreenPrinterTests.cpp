@@ -464,6 +464,39 @@ TEST(ScreenSnapshotLookup, AnExactTextWinsAndSeveralPartialMatchesNameNone) {
     EXPECT_EQ(snapshot.elementShowing("auto"), &snapshot.elements[3]);
 }
 
+// Several elements that a text names alike are all found, so that none is taken for the others.
+TEST(ScreenSnapshotLookup, SeveralEqualMatchesAreAllFound) {
+    auto element = [](ScreenElement::Kind kind, std::string text) {
+        ScreenElement e;
+        e.kind = kind;
+        e.text = std::move(text);
+        return e;
+    };
+    ScreenSnapshot snapshot;
+    snapshot.elements = {element(ScreenElement::Kind::row, "Maintenance | View all"),
+                         element(ScreenElement::Kind::button, "View all"), element(ScreenElement::Kind::row, "Spare parts | View all"),
+                         element(ScreenElement::Kind::button, "View all"), element(ScreenElement::Kind::label, "Spare parts")};
+    const struct {
+        const char* text;
+        std::vector<int> numbers;
+        bool exactly;
+    } cases[] = {
+        {"View all", {2, 4}, true},
+        {"Spare parts", {3}, true},
+        {"Maintenance", {1}, true},
+        {"parts | view", {3}, false},
+        {"a", {1, 2, 3, 4}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> numbers;
+        for (const auto* found : snapshot.elementsShowing(c.text)) numbers.push_back(snapshot.numberOf(*found));
+        EXPECT_EQ(numbers, c.numbers) << c.text;
+        ASSERT_FALSE(numbers.empty());
+        EXPECT_EQ(ScreenSnapshot::showsExactly(*snapshot.element(numbers.front()), c.text), c.exactly) << c.text;
+    }
+    EXPECT_EQ(snapshot.elementShowing("View all"), nullptr);
+}
+
 TEST(DemoConsoleLines, LibraryLinesAreDimmedAtATerminalAndPrefixedOtherwise) {
     EXPECT_EQ(DemoConsole::setApart("GET /a\n    [Headers]:", false), "log| GET /a\nlog|     [Headers]:");
     EXPECT_EQ(DemoConsole::setApart("GET /a", true), "\x1b[2mGET /a\x1b[0m");
