@@ -139,6 +139,7 @@ const std::map<std::string, CommandInterpreter::Handler>& CommandInterpreter::ha
     static const std::map<std::string, Handler> table{
         {"tap", &CommandInterpreter::tap},
         {"type", &CommandInterpreter::type},
+        {"clear", &CommandInterpreter::clear},
         {"return", &CommandInterpreter::pressReturn},
         {"segment", &CommandInterpreter::segment},
         {"pull", &CommandInterpreter::pull},
@@ -185,14 +186,15 @@ CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line)
     const auto linesBefore = screen_.lines();
     // A toast shows until the next command, as it would time out while a person reads it.
     const auto earlierToasts = Loaf::shownToasts();
+    if (changesScreen(name)) lastCommandLines_.clear();
     Outcome outcome = handler->second(*this, argument);
     if (changesScreen(name))
         for (const auto& toast : earlierToasts) toast->dismiss();
     if (outcome.succeeded && changesScreen(name)) {
-        printOpenedLinks();
-        // A tap that changes nothing says so in one line, so a reader stays in step.
-        const bool sayIfUnchanged = name == "tap" && lastOpenedLines_.empty();
-        showScreen(sayIfUnchanged ? std::optional(linesBefore) : std::nullopt);
+        // A command that leaves the screen as it was says so in one line, so a reader stays in
+        // step; after a link it opened, the screen is shown again beside the link.
+        const bool openedLinks = printOpenedLinks();
+        showScreen(openedLinks ? std::nullopt : std::optional(linesBefore));
     }
     return outcome;
 }
@@ -338,7 +340,34 @@ CommandInterpreter::Outcome CommandInterpreter::withField(const std::function<vo
 }
 
 CommandInterpreter::Outcome CommandInterpreter::type(const std::string& argument) {
-    return withField([&argument](UITextField& field) { field.simulateTyping(argument); });
+    std::vector<std::string> refused;
+    auto outcome = withField([&argument, &refused](UITextField& field) {
+        // One keystroke at a time, so that each one the field refuses is named.
+        for (const auto& character : TextUtilities::graphemes(argument)) {
+            const std::string before = field.text();
+            field.simulateTyping(character);
+            if (field.text() == before) refused.push_back("\"" + character + "\"");
+            if (!field.isFirstResponder()) break;
+        }
+    });
+    if (!refused.empty()) say("(the field refused " + joined(refused, ", ") + ")");
+    return outcome;
+}
+
+CommandInterpreter::Outcome CommandInterpreter::clear(const std::string& argument) {
+    if (!argument.empty()) return failure("clear takes no argument");
+    std::string kept;
+    auto outcome = withField([&kept](UITextField& field) {
+        // Erased as a person does, one backspace at a time, so the screen checks every edit.
+        for (auto left = TextUtilities::graphemes(field.text()).size(); left > 0 && field.hasText(); --left) {
+            const std::string before = field.text();
+            field.simulateDeleteBackward();
+            if (field.text() == before || !field.isFirstResponder()) break;
+        }
+        kept = field.text();
+    });
+    if (!kept.empty()) say("(the field refused to be cleared: it keeps \"" + kept + "\")");
+    return outcome;
 }
 
 CommandInterpreter::Outcome CommandInterpreter::pressReturn(const std::string& argument) {
@@ -440,15 +469,21 @@ CommandInterpreter::Outcome CommandInterpreter::open(const std::string& argument
 
 CommandInterpreter::Outcome CommandInterpreter::expect(const std::string& argument) {
     if (argument.empty()) return failure("expect what? give a text");
-    const bool opened = std::any_of(lastOpenedLines_.begin(), lastOpenedLines_.end(),
-                                    [&](const std::string& line) { return line.find(argument) != std::string::npos; });
-    if (!screen_.shows(argument) && !opened) return failure("\"" + argument + "\" is not on the screen");
+    const bool said = std::any_of(lastCommandLines_.begin(), lastCommandLines_.end(),
+                                  [&](const std::string& line) { return line.find(argument) != std::string::npos; });
+    if (!screen_.shows(argument) && !said) return failure("\"" + argument + "\" is not on the screen");
     return success();
 }
 
-void CommandInterpreter::printOpenedLinks() {
-    lastOpenedLines_ = openedLinks_.takeNewLines();
-    for (const auto& line : lastOpenedLines_) DemoConsole::show(line);
+void CommandInterpreter::say(std::string line) {
+    DemoConsole::show(line);
+    lastCommandLines_.push_back(std::move(line));
+}
+
+bool CommandInterpreter::printOpenedLinks() {
+    const auto opened = openedLinks_.takeNewLines();
+    for (const auto& line : opened) say(line);
+    return !opened.empty();
 }
 
 }  // namespace demo
