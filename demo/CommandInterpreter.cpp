@@ -7,6 +7,7 @@
 #include "demo/IndirectTaps.h"
 #include "demo/SuggestionTaps.h"
 #include "platform/foundation/Console.h"
+#include "platform/foundation/TextUtilities.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
@@ -103,6 +104,12 @@ std::shared_ptr<UIRefreshControl> refreshControlOf(const UIScrollView& scrollVie
     return nullptr;
 }
 
+std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : separator) + part;
+    return text;
+}
+
 // Commands that act on the screen; the others (help, expect, quit) leave it as printed.
 bool changesScreen(const std::string& command) { return command != "help" && command != "expect"; }
 
@@ -132,6 +139,7 @@ const std::map<std::string, CommandInterpreter::Handler>& CommandInterpreter::ha
     static const std::map<std::string, Handler> table{
         {"tap", &CommandInterpreter::tap},
         {"type", &CommandInterpreter::type},
+        {"clear", &CommandInterpreter::clear},
         {"return", &CommandInterpreter::pressReturn},
         {"segment", &CommandInterpreter::segment},
         {"pull", &CommandInterpreter::pull},
@@ -178,14 +186,15 @@ CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line)
     const auto linesBefore = screen_.lines();
     // A toast shows until the next command, as it would time out while a person reads it.
     const auto earlierToasts = Loaf::shownToasts();
+    if (changesScreen(name)) lastCommandLines_.clear();
     Outcome outcome = handler->second(*this, argument);
     if (changesScreen(name))
         for (const auto& toast : earlierToasts) toast->dismiss();
     if (outcome.succeeded && changesScreen(name)) {
-        printOpenedLinks();
-        // A tap that changes nothing says so in one line, so a reader stays in step.
-        const bool sayIfUnchanged = name == "tap" && lastOpenedLines_.empty();
-        showScreen(sayIfUnchanged ? std::optional(linesBefore) : std::nullopt);
+        // A command that leaves the screen as it was says so in one line, so a reader stays in
+        // step; after a link it opened, the screen is shown again beside the link.
+        const bool openedLinks = printOpenedLinks();
+        showScreen(openedLinks ? std::nullopt : std::optional(linesBefore));
     }
     return outcome;
 }
@@ -193,23 +202,42 @@ CommandInterpreter::Outcome CommandInterpreter::execute(const std::string& line)
 CommandInterpreter::Outcome CommandInterpreter::tap(const std::string& argument) {
     if (argument.empty()) return failure("tap what? give a number or a text");
     if (argument.front() == '@') return tapNamed(argument);
-    const ScreenElement* element = nullptr;
     if (auto number = wholeNumber(argument)) {
-        element = screen_.element(*number);
-        if (element == nullptr) return failure("there is no element " + argument + " on the screen");
-    } else {
-        const auto found = screen_.elementsShowing(argument);
-        if (found.empty()) return failure("nothing on the screen shows \"" + argument + "\"");
-        if (found.size() > 1) {
-            std::string list;
-            for (const auto* each : found)
-                list += (list.empty() ? "" : "; ") + std::to_string(screen_.numberOf(*each)) + ". " + describe(*each);
-            return failure("\"" + argument + "\" is part of several elements (" + list +
-                           "): tap one by its number or its whole text");
-        }
-        element = found.front();
+        if (const auto* element = screen_.element(*number)) return tapElement(*element);
+        return failure("there is no element " + argument + " on the screen" + numberHint(argument));
     }
-    return tapElement(*element);
+    const auto found = screen_.elementsShowing(argument);
+    if (found.empty()) return failure("nothing on the screen shows \"" + argument + "\"" + segmentHint(argument));
+    if (found.size() == 1) return tapElement(*found.front());
+    if (ScreenSnapshot::showsExactly(*found.front(), argument))
+        return failure("several elements show \"" + argument + "\" (" + listed(found) + "): tap one by its number");
+    return failure("\"" + argument + "\" is part of several elements (" + listed(found) +
+                   "): tap one by its number or its whole text");
+}
+
+std::string CommandInterpreter::listed(const std::vector<const ScreenElement*>& elements) const {
+    std::vector<std::string> lines;
+    for (const auto* each : elements) lines.push_back(std::to_string(screen_.numberOf(*each)) + ". " + describe(*each));
+    return joined(lines, "; ");
+}
+
+std::string CommandInterpreter::numberHint(const std::string& digits) const {
+    const auto found = screen_.elementsShowing(digits);
+    if (found.empty()) return "";
+    return "; a text of digits is taken as a number: tap what shows \"" + digits + "\" by its number (" +
+           listed(found) + ")";
+}
+
+std::string CommandInterpreter::segmentHint(const std::string& text) const {
+    const std::string wanted = TextUtilities::asciiLowercased(text);
+    for (const auto& element : screen_.elements) {
+        auto control = std::dynamic_pointer_cast<UISegmentedControl>(element.view.lock());
+        if (element.kind != ScreenElement::Kind::segments || !control) continue;
+        for (int i = 0; i < control->numberOfSegments(); ++i)
+            if (TextUtilities::asciiLowercased(control->titleForSegment(i).value_or("")) == wanted)
+                return "; it is a segment: choose it with segment " + std::to_string(i + 1);
+    }
+    return "";
 }
 
 CommandInterpreter::Outcome CommandInterpreter::tapElement(const ScreenElement& element) {
@@ -312,7 +340,34 @@ CommandInterpreter::Outcome CommandInterpreter::withField(const std::function<vo
 }
 
 CommandInterpreter::Outcome CommandInterpreter::type(const std::string& argument) {
-    return withField([&argument](UITextField& field) { field.simulateTyping(argument); });
+    std::vector<std::string> refused;
+    auto outcome = withField([&argument, &refused](UITextField& field) {
+        // One keystroke at a time, so that each one the field refuses is named.
+        for (const auto& character : TextUtilities::graphemes(argument)) {
+            const std::string before = field.text();
+            field.simulateTyping(character);
+            if (field.text() == before) refused.push_back("\"" + character + "\"");
+            if (!field.isFirstResponder()) break;
+        }
+    });
+    if (!refused.empty()) say("(the field refused " + joined(refused, ", ") + ")");
+    return outcome;
+}
+
+CommandInterpreter::Outcome CommandInterpreter::clear(const std::string& argument) {
+    if (!argument.empty()) return failure("clear takes no argument");
+    std::string kept;
+    auto outcome = withField([&kept](UITextField& field) {
+        // Erased as a person does, one backspace at a time, so the screen checks every edit.
+        for (auto left = TextUtilities::graphemes(field.text()).size(); left > 0 && field.hasText(); --left) {
+            const std::string before = field.text();
+            field.simulateDeleteBackward();
+            if (field.text() == before || !field.isFirstResponder()) break;
+        }
+        kept = field.text();
+    });
+    if (!kept.empty()) say("(the field refused to be cleared: it keeps \"" + kept + "\")");
+    return outcome;
 }
 
 CommandInterpreter::Outcome CommandInterpreter::pressReturn(const std::string& argument) {
@@ -414,15 +469,21 @@ CommandInterpreter::Outcome CommandInterpreter::open(const std::string& argument
 
 CommandInterpreter::Outcome CommandInterpreter::expect(const std::string& argument) {
     if (argument.empty()) return failure("expect what? give a text");
-    const bool opened = std::any_of(lastOpenedLines_.begin(), lastOpenedLines_.end(),
-                                    [&](const std::string& line) { return line.find(argument) != std::string::npos; });
-    if (!screen_.shows(argument) && !opened) return failure("\"" + argument + "\" is not on the screen");
+    const bool said = std::any_of(lastCommandLines_.begin(), lastCommandLines_.end(),
+                                  [&](const std::string& line) { return line.find(argument) != std::string::npos; });
+    if (!screen_.shows(argument) && !said) return failure("\"" + argument + "\" is not on the screen");
     return success();
 }
 
-void CommandInterpreter::printOpenedLinks() {
-    lastOpenedLines_ = openedLinks_.takeNewLines();
-    for (const auto& line : lastOpenedLines_) DemoConsole::show(line);
+void CommandInterpreter::say(std::string line) {
+    DemoConsole::show(line);
+    lastCommandLines_.push_back(std::move(line));
+}
+
+bool CommandInterpreter::printOpenedLinks() {
+    const auto opened = openedLinks_.takeNewLines();
+    for (const auto& line : opened) say(line);
+    return !opened.empty();
 }
 
 }  // namespace demo

@@ -36,7 +36,7 @@ public:
 
     explicit CommandInterpreter(DemoHost& host);
 
-    // The one line printed in place of a screen that a tap left as it was.
+    // The one line printed in place of a screen that a command left as it was.
     static constexpr const char* nothingChanged = "(nothing changed)";
 
     // Settles the loop and prints the visible screen; the printed screen is what `tap N` and
@@ -54,11 +54,20 @@ private:
     Outcome tapNamed(const std::string& argument);
     static Outcome tapView(UIView& view, const std::string& name);
     Outcome tapElement(const ScreenElement& element);
+    // "N. [kind] text" of each, joined by "; ".
+    std::string listed(const std::vector<const ScreenElement*>& elements) const;
+    // How to tap what shows `digits`, which `tap` takes for a number; empty when nothing shows them.
+    std::string numberHint(const std::string& digits) const;
+    // How to choose the segment titled `text`, which takes no tap; empty when no segment is.
+    std::string segmentHint(const std::string& text) const;
     // The text field being edited, else the first one on the printed screen.
     std::shared_ptr<UITextField> focusedOrFirstField() const;
     // Acts on that field as a person typing would; fails when there is none or it takes no input.
     Outcome withField(const std::function<void(UITextField&)>& act);
+    // Types one keystroke at a time and says which ones the field refused.
     Outcome type(const std::string& argument);
+    // Empties the field with backspaces; says what is left when the field refuses one.
+    Outcome clear(const std::string& argument);
     Outcome pressReturn(const std::string& argument);
     Outcome segment(const std::string& argument);
     Outcome pull(const std::string& argument);
@@ -68,14 +77,17 @@ private:
     Outcome wait(const std::string& argument);
     Outcome expect(const std::string& argument);
     Outcome open(const std::string& argument);
-    // Prints the links the last command opened; `expect` finds them too.
-    void printOpenedLinks();
+    // Prints a line of the command's own before the screen; `expect` finds it too.
+    void say(std::string line);
+    // Says the links the command opened; false when it opened none.
+    bool printOpenedLinks();
 
     DemoHost& host_;
     ScreenPrinter printer_;
     ScreenSnapshot screen_;
     OpenedLinks openedLinks_;
-    std::vector<std::string> lastOpenedLines_;
+    // What the last command that acts said before its screen: the links it opened, what a field refused.
+    std::vector<std::string> lastCommandLines_;
 };
 
 }  // namespace demo

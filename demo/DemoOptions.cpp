@@ -198,7 +198,8 @@ std::string DemoOptions::usage() {
 Opens the library's entry screen (HomeVC) in a navigation controller and lets you move through the
 screens from the terminal. After every command the screen is printed as text, numbered in reading
 order (right to left in Arabic); a shown drop-down's or suggestion list's entries follow it as a
-block; a tap that changes nothing prints the line (nothing changed). The library's own console
+block, and a shown toast comes last as "[toast] text"; a command after which the screen is the
+same prints the line (nothing changed) instead. The library's own console
 lines are dimmed at a terminal and start with "log| " otherwise; a request that fails also prints
 "quil-demo: request failed: ..." (with --quiet too). Commands piped in are echoed as "> cmd".
 
@@ -222,11 +223,15 @@ commands:
                    a row's strip too), button or field showing TEXT (a field: its placeholder or
                    text; it takes the focus or opens its drop-down), or an entry of a shown
                    drop-down or of the suggestions typing shows, which picks it; a whole text
-                   (or " | " part) wins, and a TEXT only part of several elements is an error
+                   (or " | " part) wins; a TEXT that several elements show (whole or in part)
+                   is an error that lists them by number. A TEXT of digits only is a number: tap
+                   such a text by its element's number; choose a tab with segment N
   tap @NAME[:K]    tap (a text field: focus) the K-th (default: first) view bound to the outlet NAME
                    or whose touch action is NAME (e.g. tap @nextBtnPressed, tap @cityBtnPressed:2):
                    the screen's own views first, then those in the visible cells
-  type TEXT        type into the focused text field (else the first one)
+  type TEXT        type into the focused text field (else the first one), at the end of its
+                   text; a keystroke the field refuses is named: (the field refused "0")
+  clear            empty that field, one backspace at a time (correct a field: clear, then type)
   return           press Return in the focused (else the first) text field
   segment N        choose segment N (1 is the first) of the first segmented control
   pull             pull the first list down (pull to refresh)
@@ -238,7 +243,8 @@ commands:
   open SCREEN      push, as a host does, a screen no screen opens: AllOperationVC, or
                    SearchMedicalProviderVC (the first page of the medical list) or ... empty
   wait SECONDS     run the loop that long
-  expect TEXT      fail unless TEXT is on the printed screen
+  expect TEXT      fail unless TEXT is on the printed screen or in a line the last command
+                   printed before it (an "open" line, a refused keystroke)
   help             this list of commands
   quit             leave
 

@@ -12,6 +12,7 @@ const char* toString(ScreenElement::Kind kind) {
         case ScreenElement::Kind::row: return "row";
         case ScreenElement::Kind::item: return "item";
         case ScreenElement::Kind::slideshow: return "slideshow";
+        case ScreenElement::Kind::toast: return "toast";
     }
     return "?";
 }

@@ -17,7 +17,7 @@ using namespace quil_platform;
 
 // One thing a person sees on the printed screen.
 struct ScreenElement {
-    enum class Kind { back, label, button, field, segments, row, item, slideshow };
+    enum class Kind { back, label, button, field, segments, row, item, slideshow, toast };
 
     Kind kind = Kind::label;
     // What is printed after the kind; for rows and items their texts joined by " | "; for a
@@ -27,8 +27,8 @@ struct ScreenElement {
     bool loading = false;
     // A row or item shown as the chosen one: printed with " [selected]" after its text.
     bool selected = false;
-    // A label the screen reacts to a tap on (a toast, a text's "Read more" link): tappable by its
-    // text like a button.
+    // A label the screen reacts to a tap on (a text's "Read more" link): tappable by its text like
+    // a button.
     bool reactsToTaps = false;
     // How many rows or items hold it: what a row or item holds is printed right after it,
     // whatever its frame.

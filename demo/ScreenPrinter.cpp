@@ -51,6 +51,13 @@ std::string barItemText(const UIBarItem& item, const char* fallback) {
     return fallback;
 }
 
+// The bar's own back button and a screen's own back item showing only its arrow image (whose
+// name is the bundle's, not a text a person reads) print alike; a titled item prints its title.
+std::string backText(const UIBarButtonItem* screensOwn) {
+    if (screensOwn && screensOwn->title() && !screensOwn->title()->empty()) return *screensOwn->title();
+    return "< Back";
+}
+
 std::string plainButtonText(const UIButton& button) {
     if (auto title = button.currentTitle(); title && !title->empty()) return *title;
     if (auto title = button.currentAttributedTitle(); title && !title->string.empty()) return title->string;
@@ -98,11 +105,17 @@ std::optional<std::string> readableText(const UIView& view) {
     return std::nullopt;
 }
 
-// A toast goes away when tapped; a cut text shows its whole when its link is tapped, and cuts it again.
+// A cut text shows its whole when its link is tapped, and cuts it again.
 bool reactsToTaps(const UIView& view) {
-    if (dynamic_cast<const LoafView*>(&view) != nullptr) return true;
     const auto* text = dynamic_cast<const ReadMoreTextView*>(&view);
     return text != nullptr && text->shownLink().has_value();
+}
+
+ScreenElement::Kind kindOfText(const UIView& view) {
+    // The entries of a shown drop-down are picked by a tap, like items.
+    if (dynamic_cast<const DropDown*>(view.superview().get()) != nullptr) return ScreenElement::Kind::item;
+    if (dynamic_cast<const LoafView*>(&view) != nullptr) return ScreenElement::Kind::toast;
+    return ScreenElement::Kind::label;
 }
 
 bool isList(const UIView& view) {
@@ -123,13 +136,15 @@ ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& wi
     if (auto view = screen.viewIfLoaded()) collect(view, window.bounds(), walk);
     auto overlays = collectOverlays(screen, window);
     std::erase_if(walk.elements, [&overlays](const ScreenElement& e) { return isCovered(e.frame, overlays.covered); });
-    // A shown toast lies over the window, outside the screen's own views: it prints like a label.
+    // A shown toast lies over the window, outside the screen's own views. It prints last, so
+    // that it shifts no number of the screen's own elements while it shows.
+    Walk toasts;
     for (const auto& child : window.subviews())
-        if (dynamic_cast<const LoafView*>(child.get()) != nullptr) collect(child, window.bounds(), walk);
+        if (dynamic_cast<const LoafView*>(child.get()) != nullptr) collect(child, window.bounds(), toasts);
 
     Walk bar;
     addNavigationItems(screen, bar);
-    for (auto* part : {&bar, &walk, &overlays.dropDown, &overlays.suggestions})
+    for (auto* part : {&bar, &walk, &overlays.dropDown, &overlays.suggestions, &toasts})
         sortInReadingOrder(part->elements, rightToLeft);
     snapshot.elements = std::move(bar.elements);
     snapshot.elements.insert(snapshot.elements.end(), walk.elements.begin(), walk.elements.end());
@@ -138,6 +153,7 @@ ScreenSnapshot ScreenPrinter::capture(UIViewController& screen, const UIView& wi
         snapshot.headings.emplace_back(snapshot.elements.size(), heading);
         snapshot.elements.insert(snapshot.elements.end(), overlay->elements.begin(), overlay->elements.end());
     }
+    snapshot.elements.insert(snapshot.elements.end(), toasts.elements.begin(), toasts.elements.end());
     return snapshot;
 }
 
@@ -165,7 +181,7 @@ void ScreenPrinter::addNavigationItems(UIViewController& screen, Walk& walk) {
         back.kind = ScreenElement::Kind::back;
         back.frame = inWindow(*frames.leading);
         back.barItem = item->leftBarButtonItem();
-        back.text = back.barItem.expired() ? "< Back" : barItemText(*item->leftBarButtonItem(), "Back");
+        back.text = backText(item->leftBarButtonItem().get());
         walk.elements.push_back(back);
     }
     if (const auto& right = item->rightBarButtonItem(); right && frames.trailing) {
@@ -215,9 +231,7 @@ bool ScreenPrinter::collectControl(const std::shared_ptr<UIView>& view, CGRect f
     element.loading = isCoveredBySkeleton(*view);
     if (auto text = readableText(*view)) {
         if (walk.insideCell) return true;
-        // The entries of a shown drop-down are picked by a tap, like items.
-        const bool entry = dynamic_cast<const DropDown*>(view->superview().get()) != nullptr;
-        element.kind = entry ? ScreenElement::Kind::item : ScreenElement::Kind::label;
+        element.kind = kindOfText(*view);
         element.text = *text;
         element.reactsToTaps = reactsToTaps(*view);
     } else if (dynamic_cast<const UILabel*>(view.get()) != nullptr ||

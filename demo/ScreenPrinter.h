@@ -21,8 +21,8 @@ using namespace quil_platform;
 // frames in window coordinates: top to bottom, then along the line in the language's direction
 // (right to left in Arabic, whose screens mirror their frames themselves). What an overlay (a
 // shown drop-down, a search field's suggestions) covers is left out; the overlay's entries follow
-// as a block of their own. Rows and items whose loading skeleton shows are placeholders and print
-// as "(loading)"; their contents are not listed.
+// as a block of their own, and a shown toast comes last. Rows and items whose loading skeleton
+// shows are placeholders and print as "(loading)"; their contents are not listed.
 class ScreenPrinter {
 public:
     ScreenSnapshot capture(UIViewController& screen, const UIView& window) const;

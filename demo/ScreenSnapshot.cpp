@@ -69,17 +69,21 @@ std::vector<const ScreenElement*> ScreenSnapshot::elementsShowing(const std::str
     const auto usable = [](const ScreenElement& e) { return isTappable(e) && !e.loading; };
     std::vector<const ScreenElement*> found;
     if (text.empty()) return found;
-    const std::vector<std::function<bool(const ScreenElement&)>> exactRules{
+    const std::vector<std::function<bool(const ScreenElement&)>> rules{
         [&](const ScreenElement& e) { return usable(e) && e.text == text; },
         [&](const ScreenElement& e) { return usable(e) && hasPart(e.text, text); },
+        [&](const ScreenElement& e) { return usable(e) && containsIgnoringCase(e.text, text); },
     };
-    for (const auto& rule : exactRules) {
-        auto exact = std::find_if(elements.begin(), elements.end(), rule);
-        if (exact != elements.end()) return {&*exact};
+    for (const auto& rule : rules) {
+        for (const auto& element : elements)
+            if (rule(element)) found.push_back(&element);
+        if (!found.empty()) return found;
     }
-    for (const auto& element : elements)
-        if (usable(element) && containsIgnoringCase(element.text, text)) found.push_back(&element);
     return found;
+}
+
+bool ScreenSnapshot::showsExactly(const ScreenElement& element, const std::string& text) {
+    return element.text == text || hasPart(element.text, text);
 }
 
 const ScreenElement* ScreenSnapshot::elementShowing(const std::string& text) const {

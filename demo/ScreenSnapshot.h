@@ -25,12 +25,14 @@ public:
     bool shows(const std::string& text) const;
     // The element numbered `number` (1 is the first).
     const ScreenElement* element(int number) const;
-    // The elements `text` names among the tappable ones (back, button, row, item, field, slideshow, and
-    // a label the screen reacts to: a toast, a "Read more" link): the
-    // first whose text, or one of whose " | " parts, equals it; else every one whose text
-    // contains it ignoring ASCII case.
+    // The elements `text` names among the tappable ones (back, button, row, item, field, slideshow,
+    // toast, and a label the screen reacts to: a "Read more" link): every one whose text equals
+    // it; else every one with a " | " part that equals it; else every one whose text contains it
+    // ignoring ASCII case.
     std::vector<const ScreenElement*> elementsShowing(const std::string& text) const;
-    // The one element `text` names; none when it names none or, only in part, several.
+    // Whether the text of `element`, or one of its " | " parts, is `text`.
+    static bool showsExactly(const ScreenElement& element, const std::string& text);
+    // The one element `text` names; none when it names none or several.
     const ScreenElement* elementShowing(const std::string& text) const;
     // The printed number of `element`, one of elements.
     int numberOf(const ScreenElement& element) const;

@@ -48,6 +48,7 @@ int runScript(demo::CommandInterpreter& interpreter, std::istream& script, const
 
 int runInteractive(demo::CommandInterpreter& interpreter) {
     demo::LineReader reader("quil> ");
+    if (reader.isTerminal()) demo::DemoConsole::show("Type a command after the prompt: help lists them, quit leaves.");
     while (const auto line = reader.next()) {
         // Piped commands are not shown as typed: echoed, each error lines up with its command.
         if (!reader.isTerminal() && isCommand(*line)) demo::DemoConsole::show("> " + *line);

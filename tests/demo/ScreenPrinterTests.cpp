@@ -8,6 +8,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UICollectionView.h"
 #include "platform/uikit/UICollectionViewFlowLayout.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UISegmentedControl.h"
@@ -144,9 +145,35 @@ TEST_F(ScreenPrinterTest, SlideshowsRadioButtonsAndToastsReadAsAPersonSeesThem) 
     const auto snapshot = capture();
     EXPECT_EQ(texts(snapshot), (std::vector<std::string>{"2/2", "( ) Package", "(*) Your own", "Enter a budget"}));
     EXPECT_EQ(snapshot.elements.front().kind, ScreenElement::Kind::slideshow);
-    EXPECT_EQ(snapshot.elements.back().kind, ScreenElement::Kind::label);
+    EXPECT_EQ(snapshot.elements.back().kind, ScreenElement::Kind::toast);
     Loaf::dismissAll();
     EXPECT_EQ(texts(capture()).size(), 3u);
+}
+
+// A toast at the top of the screen still prints last, so it renumbers none of the screen's own
+// elements, and it is told apart from the screen's labels.
+TEST_F(ScreenPrinterTest, AToastPrintsLastWhereverItShows) {
+    screen->view()->addSubview(label("below the toast", CGRect(10, 300, 200, 20)));
+    auto anchor = std::make_shared<UITextField>(CGRect(10, 100, 300, 40));
+    screen->view()->addSubview(anchor);
+    auto dropDown = std::make_shared<DropDown>();
+    dropDown->setAnchorView(anchor);
+    dropDown->setDataSource({"Kia"});
+    window->layoutIfNeeded();
+    ASSERT_TRUE(dropDown->show());
+    const auto before = capture().lines();
+    Loaf("Saved", Loaf::State::success, Loaf::Location::top, Loaf::Direction::vertical, Loaf::Direction::vertical,
+         screen).show();
+
+    const auto snapshot = capture();
+    auto lines = snapshot.lines();
+    ASSERT_EQ(lines.size(), before.size() + 1);
+    EXPECT_EQ(lines.back(), " 4. [toast] Saved");
+    lines.pop_back();
+    EXPECT_EQ(lines, before);
+    EXPECT_EQ(snapshot.elementShowing("Saved"), &snapshot.elements.back()) << "a toast is tapped by its text";
+    Loaf::dismissAll();
+    dropDown->hide();
 }
 
 // The bar mirrors itself in a right-to-left interface: the back item, on the right, is still read
@@ -171,6 +198,31 @@ TEST_F(ScreenPrinterTest, TheBarIsReadAsItIsLaidOut) {
         EXPECT_EQ(kinds, c.kinds);
     }
     UIApplication::shared().setSystemLayoutDirection(UIUserInterfaceLayoutDirection::leftToRight);
+}
+
+// A screen's own back item shows an arrow image, whose name means nothing to a reader: it prints as
+// the bar's own back button does; a titled one prints its title.
+TEST_F(ScreenPrinterTest, EveryBackButtonWithoutATitlePrintsAlike) {
+    const auto arrow = std::make_shared<UIImage>(nullptr, 1, UIImageOrientation::up, "ArrowBackBlack");
+    const struct {
+        std::shared_ptr<UIBarButtonItem> item;
+        const char* printed;
+    } cases[] = {
+        {nullptr, "< Back"},
+        {std::make_shared<UIBarButtonItem>(arrow, UIBarButtonItemStyle::plain, nullptr, ""), "< Back"},
+        {std::make_shared<UIBarButtonItem>(std::optional<std::string>("Close"), UIBarButtonItemStyle::plain, nullptr, ""),
+         "Close"},
+    };
+    for (const auto& c : cases) {
+        auto second = std::make_shared<UIViewController>();
+        second->navigationItem()->setLeftBarButtonItem(c.item);
+        navigation->pushViewController(second, false);
+        const auto snapshot = capture();
+        ASSERT_FALSE(snapshot.elements.empty());
+        EXPECT_EQ(snapshot.lines()[1], std::string(" 1. [back] ") + c.printed);
+        EXPECT_EQ(snapshot.elements.front().barItem.lock(), c.item);
+        navigation->popViewController(false);
+    }
 }
 
 TEST_F(ScreenPrinterTest, LeavesOutWhatAPersonCannotSee) {
@@ -410,6 +462,39 @@ TEST(ScreenSnapshotLookup, AnExactTextWinsAndSeveralPartialMatchesNameNone) {
     EXPECT_EQ(snapshot.numberOf(*several[1]), 3);
     EXPECT_EQ(snapshot.elementShowing("kia "), nullptr);
     EXPECT_EQ(snapshot.elementShowing("auto"), &snapshot.elements[3]);
+}
+
+// Several elements that a text names alike are all found, so that none is taken for the others.
+TEST(ScreenSnapshotLookup, SeveralEqualMatchesAreAllFound) {
+    auto element = [](ScreenElement::Kind kind, std::string text) {
+        ScreenElement e;
+        e.kind = kind;
+        e.text = std::move(text);
+        return e;
+    };
+    ScreenSnapshot snapshot;
+    snapshot.elements = {element(ScreenElement::Kind::row, "Maintenance | View all"),
+                         element(ScreenElement::Kind::button, "View all"), element(ScreenElement::Kind::row, "Spare parts | View all"),
+                         element(ScreenElement::Kind::button, "View all"), element(ScreenElement::Kind::label, "Spare parts")};
+    const struct {
+        const char* text;
+        std::vector<int> numbers;
+        bool exactly;
+    } cases[] = {
+        {"View all", {2, 4}, true},
+        {"Spare parts", {3}, true},
+        {"Maintenance", {1}, true},
+        {"parts | view", {3}, false},
+        {"a", {1, 2, 3, 4}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> numbers;
+        for (const auto* found : snapshot.elementsShowing(c.text)) numbers.push_back(snapshot.numberOf(*found));
+        EXPECT_EQ(numbers, c.numbers) << c.text;
+        ASSERT_FALSE(numbers.empty());
+        EXPECT_EQ(ScreenSnapshot::showsExactly(*snapshot.element(numbers.front()), c.text), c.exactly) << c.text;
+    }
+    EXPECT_EQ(snapshot.elementShowing("View all"), nullptr);
 }
 
 TEST(DemoConsoleLines, LibraryLinesAreDimmedAtATerminalAndPrefixedOtherwise) {
